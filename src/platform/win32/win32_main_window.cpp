@@ -1,0 +1,267 @@
+#include "win32_main_window.h"
+
+#include <algorithm>
+
+#include "shell/menu_tree.h"
+
+namespace vorlint::win32 {
+
+namespace {
+constexpr wchar_t kWindowClass[] = L"VorlintMain";
+constexpr int kIconResource = 1;
+
+// Where the labels sit in the client area (pixels), as the window was designed.
+constexpr int kInfoCentreX = Form::kClientWidth / 2;
+constexpr int kInfoTop = 9;
+constexpr int kInfoHeight = 16;
+constexpr RECT kOptionLabel{4, 58, 4 + 5, 58 + 15};
+constexpr RECT kTalkLabel{4, 74, 4 + 120, 74 + 13};
+constexpr RECT kScrollBarRect{8, 34, 8 + 112, 34 + 16};
+
+int Index(MenuId id) { return static_cast<int>(id); }
+UINT CommandOf(MenuId id) { return static_cast<UINT>(kMenuCommandBase + Index(id)); }
+COLORREF ToColorRef(Color c) { return static_cast<COLORREF>(c); }  // same layout: red in the low byte
+}  // namespace
+
+Win32MainWindow::Win32MainWindow(HINSTANCE instance, Desktop& desktop, RandomSource& random, SettingsStore* store)
+    : instance_(instance), main_(desktop, *this, random, store) {}
+
+Win32MainWindow::~Win32MainWindow() = default;
+
+bool Win32MainWindow::Create(int showCommand) {
+  WNDCLASSEXW wc{};
+  wc.cbSize = sizeof(wc);
+  wc.lpfnWndProc = &Win32MainWindow::WindowProc;
+  wc.hInstance = instance_;
+  wc.hIcon = LoadIconW(instance_, MAKEINTRESOURCEW(kIconResource));
+  wc.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
+  wc.lpszClassName = kWindowClass;
+  if (RegisterClassExW(&wc) == 0) return false;
+
+  BuildMenus();
+  // A fixed single border with a title bar and a close box, but no minimize or maximize box.
+  const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+  hwnd_ = CreateWindowExW(0, kWindowClass, Widen(Form::kCaption).c_str(), style, CW_USEDEFAULT, CW_USEDEFAULT, 240,
+                          120, nullptr, menuBar_, instance_, this);
+  if (hwnd_ == nullptr) return false;
+  CreateControls();
+  main_.Form_Load();
+  ShowWindow(hwnd_, showCommand);
+  UpdateWindow(hwnd_);
+  main_.Form_Activate();
+  return true;
+}
+
+LRESULT CALLBACK Win32MainWindow::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    auto* self = static_cast<Win32MainWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+    self->hwnd_ = hwnd;
+    SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+  }
+  auto* self = reinterpret_cast<Win32MainWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+  if (self == nullptr) return DefWindowProcW(hwnd, message, wParam, lParam);
+  return self->HandleMessage(message, wParam, lParam);
+}
+
+LRESULT Win32MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_COMMAND:
+      if (HIWORD(wParam) == 0 && lParam == 0) {
+        const int index = LOWORD(wParam) - kMenuCommandBase;
+        if (index >= 0 && index < kMenuCount) main_.OnMenu(static_cast<MenuId>(index));
+        return 0;
+      }
+      break;
+    case WM_TIMER: {
+      const int index = static_cast<int>(wParam) - kTimerIdBase;
+      if (index >= 0 && index < kTimerCount) main_.OnTimer(static_cast<TimerId>(index));
+      return 0;
+    }
+    case WM_CTLCOLORSTATIC: {
+      const Colors& colors = main_.form().GetColors();
+      HDC dc = reinterpret_cast<HDC>(wParam);
+      SetTextColor(dc, ToColorRef(colors.fore));
+      SetBkColor(dc, ToColorRef(colors.back));
+      return reinterpret_cast<LRESULT>(backBrush_.get());
+    }
+    case WM_ERASEBKGND: {
+      RECT r;
+      GetClientRect(hwnd_, &r);
+      FillRect(reinterpret_cast<HDC>(wParam), &r, backBrush_.get());
+      return 1;
+    }
+    case WM_CLOSE:
+      main_.Form_Unload();  // ends the process
+      return 0;
+    case WM_DESTROY:
+      PostQuitMessage(0);
+      return 0;
+    default:
+      break;
+  }
+  return DefWindowProcW(hwnd_, message, wParam, lParam);
+}
+
+void Win32MainWindow::BuildMenus() {
+  menuBar_ = CreateMenu();
+  for (const MenuEntry& e : kMenuTree)
+    if (HasChildren(e.id)) popups_[Index(e.id)] = CreatePopupMenu();
+  for (const MenuEntry& e : kMenuTree) {
+    if (!e.parent) continue;
+    HMENU popup = popups_[Index(e.id)];
+    const UINT flags = MF_STRING | (popup != nullptr ? MF_POPUP : 0) | (e.enabled ? MF_ENABLED : MF_GRAYED);
+    AppendMenuW(popups_[Index(*e.parent)], flags, popup != nullptr ? reinterpret_cast<UINT_PTR>(popup) : CommandOf(e.id),
+                Widen(e.caption).c_str());
+  }
+  RebuildMenuBar();
+}
+
+// Top-level entries can be hidden, which a Win32 menu bar cannot do: the bar is laid anew from
+// the model. RemoveMenu leaves the submenus alive.
+void Win32MainWindow::RebuildMenuBar() {
+  while (GetMenuItemCount(menuBar_) > 0) RemoveMenu(menuBar_, 0, MF_BYPOSITION);
+  for (const MenuEntry& e : kMenuTree) {
+    if (e.parent) continue;
+    const MenuItem& item = main_.form().Menu(e.id);
+    if (!item.visible) continue;
+    HMENU popup = popups_[Index(e.id)];
+    const UINT flags = MF_STRING | (popup != nullptr ? MF_POPUP : 0) | (item.enabled ? MF_ENABLED : MF_GRAYED);
+    AppendMenuW(menuBar_, flags, popup != nullptr ? reinterpret_cast<UINT_PTR>(popup) : CommandOf(e.id),
+                Widen(item.caption).c_str());
+  }
+  if (hwnd_ != nullptr) DrawMenuBar(hwnd_);
+}
+
+void Win32MainWindow::MirrorMenuItem(MenuId id) {
+  const MenuEntry& entry = kMenuTree[Index(id)];
+  if (!entry.parent) {
+    RebuildMenuBar();
+    return;
+  }
+  const MenuItem& item = main_.form().Menu(id);
+  HMENU parent = popups_[Index(*entry.parent)];
+  HMENU popup = popups_[Index(id)];
+  const UINT flags = MF_BYCOMMAND | MF_STRING | (item.enabled ? MF_ENABLED : MF_GRAYED);
+  if (popup == nullptr) ModifyMenuW(parent, CommandOf(id), flags, CommandOf(id), Widen(item.caption).c_str());
+}
+
+int Win32MainWindow::Dpi() const {
+  ScopedGetDC dc(hwnd_);
+  const int dpi = GetDeviceCaps(dc.get(), LOGPIXELSY);
+  return dpi > 0 ? dpi : 96;
+}
+
+HFONT Win32MainWindow::CreatePointFont(const wchar_t* face, int hundredthsOfPoint, bool bold) const {
+  return CreateFontW(-MulDiv(hundredthsOfPoint, Dpi(), 7200), 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE,
+                     FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                     DEFAULT_PITCH | FF_SWISS, face);
+}
+
+void Win32MainWindow::CreateControls() {
+  infoFont_.reset(CreatePointFont(L"Microsoft Sans Serif", 975, false));
+  infoBoldFont_.reset(CreatePointFont(L"Microsoft Sans Serif", 975, true));
+  optionFont_.reset(CreatePointFont(L"Arial", 900, true));
+  talkFont_.reset(CreatePointFont(L"Microsoft Sans Serif", 825, false));
+  backBrush_.reset(CreateSolidBrush(ToColorRef(main_.form().GetColors().back)));
+
+  auto label = [&](LabelId id, DWORD align, RECT r, HFONT font) {
+    HWND h = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_NOPREFIX | align, r.left, r.top,
+                             r.right - r.left, r.bottom - r.top, hwnd_,
+                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(kLabelIdBase + static_cast<int>(id))),
+                             instance_, nullptr);
+    SendMessageW(h, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    labels_[static_cast<int>(id)] = h;
+  };
+  label(LabelId::Info, SS_CENTER, RECT{kInfoCentreX - 2, kInfoTop, kInfoCentreX + 3, kInfoTop + kInfoHeight},
+        infoFont_.get());
+  label(LabelId::Option, SS_LEFT, kOptionLabel, optionFont_.get());
+  label(LabelId::Talk, SS_LEFT, kTalkLabel, talkFont_.get());
+
+  scrollBar_ = CreateWindowExW(0, L"SCROLLBAR", L"", WS_CHILD | WS_VISIBLE | WS_DISABLED | SBS_HORZ,
+                               kScrollBarRect.left, kScrollBarRect.top, kScrollBarRect.right - kScrollBarRect.left,
+                               kScrollBarRect.bottom - kScrollBarRect.top, hwnd_,
+                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(kScrollBarId)), instance_, nullptr);
+  SetScrollRange(scrollBar_, SB_CTL, 0, 100, FALSE);
+}
+
+void Win32MainWindow::MirrorLabel(LabelId id) {
+  HWND h = labels_[static_cast<int>(id)];
+  if (h == nullptr) return;
+  const Label& label = main_.form().GetLabel(id);
+  const std::wstring text = Widen(label.caption);
+  if (id == LabelId::Info) {
+    HFONT font = label.bold ? infoBoldFont_.get() : infoFont_.get();
+    SendMessageW(h, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    // The status line sizes itself to its text on one line and keeps its centre.
+    SIZE extent{0, 0};
+    {
+      ScopedGetDC dc(h);
+      ScopedSelect select(dc.get(), font);
+      GetTextExtentPoint32W(dc.get(), text.c_str(), static_cast<int>(text.size()), &extent);
+    }
+    const int width = std::max<int>(extent.cx + 2, 5);
+    const int height = std::max<int>(extent.cy, kInfoHeight);
+    SetWindowPos(h, nullptr, kInfoCentreX - width / 2, kInfoTop, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  SetWindowTextW(h, text.c_str());
+  InvalidateRect(hwnd_, nullptr, TRUE);
+}
+
+void Win32MainWindow::MirrorColors() {
+  backBrush_.reset(CreateSolidBrush(ToColorRef(main_.form().GetColors().back)));
+  InvalidateRect(hwnd_, nullptr, TRUE);
+}
+
+void Win32MainWindow::MirrorScrollBar() {
+  const ScrollBar& bar = main_.form().GetScrollBar();
+  SetScrollPos(scrollBar_, SB_CTL, bar.value, TRUE);
+  EnableWindow(scrollBar_, bar.enabled ? TRUE : FALSE);
+}
+
+void Win32MainWindow::MirrorTimer(TimerId id) {
+  const int index = static_cast<int>(id);
+  if (main_.form().TimerEnabled(id))
+    SetTimer(hwnd_, static_cast<UINT_PTR>(kTimerIdBase + index), static_cast<UINT>(Form::kTimerInterval[index]), nullptr);
+  else
+    KillTimer(hwnd_, static_cast<UINT_PTR>(kTimerIdBase + index));
+}
+
+void Win32MainWindow::MirrorClientHeight() {
+  const Size outer = OuterSize();
+  const Size client = ClientSize();
+  SetWindowPos(hwnd_, nullptr, 0, 0, outer.width, outer.height + (main_.form().ClientHeight() - client.height),
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void Win32MainWindow::Mirror(FormChange change) {
+  switch (change.kind) {
+    case FormChange::Kind::Menu: MirrorMenuItem(static_cast<MenuId>(change.index)); break;
+    case FormChange::Kind::Label: MirrorLabel(static_cast<LabelId>(change.index)); break;
+    case FormChange::Kind::Timer: MirrorTimer(static_cast<TimerId>(change.index)); break;
+    case FormChange::Kind::Colors: MirrorColors(); break;
+    case FormChange::Kind::ScrollBar: MirrorScrollBar(); break;
+    case FormChange::Kind::ClientHeight: MirrorClientHeight(); break;
+  }
+}
+
+Size Win32MainWindow::OuterSize() {
+  RECT r{};
+  GetWindowRect(hwnd_, &r);
+  return Size{r.right - r.left, r.bottom - r.top};
+}
+
+Size Win32MainWindow::ClientSize() {
+  RECT r{};
+  GetClientRect(hwnd_, &r);
+  return Size{r.right - r.left, r.bottom - r.top};
+}
+
+void Win32MainWindow::PlaceWindow(Point topLeft, Size outer) {
+  SetWindowPos(hwnd_, nullptr, topLeft.x, topLeft.y, outer.width, outer.height, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void Win32MainWindow::MakeTopmost() {
+  SetWindowPos(hwnd_, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+}
+
+}  // namespace vorlint::win32

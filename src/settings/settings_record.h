@@ -1,0 +1,62 @@
+// The options as the program keeps them: a 1024-byte record, one byte per option at a fixed
+// 1-based position. Bytes the program does not interpret are carried through unchanged.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace vorlint {
+
+enum class OptionSlot : int16_t { Speed = 371, Frequency = 373, Duration = 374 };
+
+class SettingsRecord {
+ public:
+  static constexpr int kSize = 1024;
+  static constexpr uint8_t kFill = 255;
+  using Bytes = std::array<uint8_t, kSize>;
+
+  SettingsRecord() { bytes_.fill(kFill); }
+  explicit SettingsRecord(const Bytes& bytes) : bytes_(bytes) {}
+
+  uint8_t At(int position) const { return bytes_.at(position - 1); }
+  void Set(int position, uint8_t value) { bytes_.at(position - 1) = value; }
+  uint8_t Option(OptionSlot slot) const { return At(static_cast<int>(slot)); }
+  void SetOption(OptionSlot slot, uint8_t value) { Set(static_cast<int>(slot), value); }
+  const Bytes& bytes() const { return bytes_; }
+
+ private:
+  Bytes bytes_;
+};
+
+struct OptionInfo {
+  OptionSlot slot;
+  const char* title;        // "Speed"
+  uint8_t fallback;         // the value an out-of-range byte falls back to
+};
+
+inline constexpr std::array<OptionInfo, 3> kOptions = {{
+    {OptionSlot::Speed, "Speed", 90},
+    {OptionSlot::Frequency, "Frequency", 0},
+    {OptionSlot::Duration, "Duration", 0},
+}};
+
+constexpr uint8_t kOptionMax = 100;
+
+// Brings an option byte into 0..100: anything above falls back to the option's default.
+uint8_t NormalizeOption(const OptionInfo& option, uint8_t value);
+// The value text of an option: Speed in decimal, the rest-break options as clock text.
+std::string OptionValueText(OptionSlot slot, int32_t value);
+// The option's menu caption: its title, two spaces and its value text.
+std::string OptionMenuCaption(const OptionInfo& option, int32_t value);
+
+// Where the record lives between runs.
+class SettingsStore {
+ public:
+  virtual ~SettingsStore() = default;
+  // The stored record, or nothing when there is no usable one.
+  virtual std::optional<SettingsRecord::Bytes> Load() = 0;
+};
+
+}  // namespace vorlint

@@ -1,0 +1,129 @@
+#include "shell/main_form.h"
+
+#include "settings/pacing_scale.h"
+
+namespace vorlint {
+
+namespace {
+constexpr Color kBlack = Rgb(0, 0, 0);
+constexpr Color kWhite = Rgb(255, 255, 255);
+
+constexpr MenuId MenuOf(OptionSlot slot) {
+  switch (slot) {
+    case OptionSlot::Speed: return MenuId::Speed;
+    case OptionSlot::Frequency: return MenuId::Frequency;
+    case OptionSlot::Duration: return MenuId::Duration;
+  }
+  return MenuId::Speed;
+}
+}  // namespace
+
+Main::Main(Desktop& desktop, FormView& view, RandomSource& random, SettingsStore* store)
+    : desktop_(desktop), view_(view), random_(random), store_(store) {
+  form_.AttachView(&view_);
+}
+
+void Main::Form_Load() {
+  // Grow or shrink the outer window by whatever the frame and menu bar take, so that the
+  // client area is exactly 128 x 32, and put it in the top-right corner of the screen.
+  const Size outer = view_.OuterSize();
+  const Size client = view_.ClientSize();
+  const Size sized{outer.width + (Form::kClientWidth - client.width),
+                   outer.height + (Form::kClientHeight - client.height)};
+  view_.PlaceWindow(Point{desktop_.ScreenSize().width - sized.width, 0}, sized);
+}
+
+void Main::Form_Activate() {
+  if (startedUp_) return;  // the sequence runs once, when the window is first shown
+  startedUp_ = true;
+  random_.Seed(desktop_.TimeOfDaySeed());
+  if (store_ != nullptr) {
+    if (auto bytes = store_->Load()) settings_ = SettingsRecord(*bytes);
+  }
+  ApplyColors(kIdleColor);
+  LoadOptions();
+  view_.MakeTopmost();
+  form_.SetLabelCaption(LabelId::Info, "Ready");
+  form_.SetMenuEnabled(MenuId::Start, true);
+  form_.SetMenuEnabled(MenuId::Options, true);
+}
+
+void Main::LoadOptions() {
+  for (const OptionInfo& option : kOptions) {
+    const uint8_t value = NormalizeOption(option, settings_.Option(option.slot));
+    form_.SetMenuCaption(MenuOf(option.slot), OptionMenuCaption(option, value));
+    settings_.SetOption(option.slot, value);
+  }
+}
+
+void Main::ApplyColors(Color color) {
+  form_.SetColors(Colors{color, color == kBlack ? kWhite : kBlack});
+}
+
+void Main::EndProgram() { desktop_.EndProcess(); }
+void Main::Form_Unload() { EndProgram(); }
+void Main::Form_Terminate() { EndProgram(); }
+void Main::mnuQuit_Click() { EndProgram(); }
+
+void Main::mnuStart_Click() {
+  if (IsRunning()) {
+    form_.SetMenuCaption(MenuId::Start, kStartCaption);
+    ApplyColors(kIdleColor);
+    form_.SetLabelCaption(LabelId::Info, "Paused");
+    form_.SetMenuEnabled(MenuId::Options, true);
+    form_.SetTimerEnabled(TimerId::Timer3, false);
+    form_.SetTimerEnabled(TimerId::Timer4, false);
+    return;
+  }
+  nextBreakTick_ = 0;
+  breakEndTick_ = 0;
+  form_.SetMenuEnabled(MenuId::Options, false);
+  form_.SetMenuCaption(MenuId::Start, FormatClock(elapsedSeconds_));
+  justStarted_ = true;
+  form_.SetTimerEnabled(TimerId::Timer3, true);
+  form_.SetTimerEnabled(TimerId::Timer4, true);
+  form_.SetTimerEnabled(TimerId::Timer1, true);
+}
+
+void Main::Timer1_Timer() {
+  // Waits inside a tick pump messages, so a tick can come due inside another: skip it.
+  if (inTick_) return;
+  inTick_ = true;
+  struct Leave {
+    bool& flag;
+    ~Leave() { flag = false; }
+  } leave{inTick_};
+  if (!IsRunning()) return;
+}
+
+void Main::Timer3_Timer() {
+  if (!IsRunning()) {
+    form_.SetTimerEnabled(TimerId::Timer3, false);
+    form_.SetTimerEnabled(TimerId::Timer4, false);
+    return;
+  }
+  ++elapsedSeconds_;
+  form_.SetMenuCaption(MenuId::Start, FormatClock(elapsedSeconds_));
+}
+
+void Main::Timer4_Timer() {
+  if (desktop_.IsCtrlDown()) mnuStart_Click();
+}
+
+void Main::OnMenu(MenuId id) {
+  switch (id) {
+    case MenuId::Start: mnuStart_Click(); break;
+    case MenuId::Quit: mnuQuit_Click(); break;
+    default: break;  // the submenu owners have no command of their own
+  }
+}
+
+void Main::OnTimer(TimerId id) {
+  switch (id) {
+    case TimerId::Timer1: Timer1_Timer(); break;
+    case TimerId::Timer3: Timer3_Timer(); break;
+    case TimerId::Timer4: Timer4_Timer(); break;
+  }
+}
+
+}  // namespace vorlint

@@ -1,0 +1,69 @@
+// Main: the program's window and its handlers. Everything the program does runs in one of
+// these handlers, on one thread, or in a procedure that they call.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/desktop.h"
+#include "settings/settings_record.h"
+#include "shell/form.h"
+#include "shell/random_source.h"
+
+namespace vorlint {
+
+constexpr Color kIdleColor = Rgb(250, 230, 160);
+constexpr const char* kStartCaption = "&Start";
+
+class Main {
+ public:
+  // `store` may be null: the options then start at their defaults.
+  Main(Desktop& desktop, FormView& view, RandomSource& random, SettingsStore* store);
+
+  Form& form() { return form_; }
+  const Form& form() const { return form_; }
+
+  // Start-up and shutdown. The three shutdown handlers end the process and do not return.
+  void Form_Load();
+  void Form_Activate();
+  void Form_Unload();
+  void Form_Terminate();
+  void mnuQuit_Click();
+
+  // Run control.
+  void mnuStart_Click();
+  void Timer1_Timer();
+  void Timer3_Timer();
+  void Timer4_Timer();
+
+  // Routes a menu command or a timer tick of the window to its handler.
+  void OnMenu(MenuId id);
+  void OnTimer(TimerId id);
+
+  // Running exactly while the Start caption is not "&Start".
+  bool IsRunning() const { return form_.Menu(MenuId::Start).caption != kStartCaption; }
+  void ApplyColors(Color color);
+
+  int32_t ElapsedSeconds() const { return elapsedSeconds_; }
+  bool JustStarted() const { return justStarted_; }
+  const SettingsRecord& Settings() const { return settings_; }
+
+ private:
+  void LoadOptions();
+  void EndProgram();
+
+  Desktop& desktop_;
+  FormView& view_;
+  RandomSource& random_;
+  SettingsStore* store_;
+  Form form_;
+  SettingsRecord settings_;
+
+  bool startedUp_ = false;
+  bool inTick_ = false;
+  int32_t elapsedSeconds_ = 0;
+  bool justStarted_ = false;
+  int32_t nextBreakTick_ = 0;
+  int32_t breakEndTick_ = 0;
+};
+
+}  // namespace vorlint

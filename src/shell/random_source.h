@@ -1,0 +1,28 @@
+// The program's one random source, injectable so that tests and the simulator can fix it.
+#pragma once
+
+#include <cstdint>
+
+namespace vorlint {
+
+class RandomSource {
+ public:
+  virtual ~RandomSource() = default;
+  virtual void Seed(uint32_t seed) = 0;
+  // A uniform draw r with 0 <= r < 1: 24 random bits times 2^-24, so r never rounds up to 1.
+  virtual float Next() = 0;
+};
+
+// xoshiro128** over a SplitMix-expanded seed: small, fast and of good quality.
+class DefaultRandom final : public RandomSource {
+ public:
+  explicit DefaultRandom(uint32_t seed = 1) { Seed(seed); }
+  void Seed(uint32_t seed) override;
+  float Next() override;
+  uint32_t NextBits();
+
+ private:
+  uint32_t s_[4] = {};
+};
+
+}  // namespace vorlint

@@ -1,0 +1,95 @@
+# Shared helpers for running the Windows programs under Wine in a virtual X display.
+# Source it; call e2e_start_display and e2e_wine_ready; everything started is ended on exit.
+
+E2E_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+: "${VORLINT_WINDOWS_DIR:=$E2E_ROOT/build/windows}"
+export WINEPREFIX="${WINEPREFIX:-$E2E_ROOT/build/wineprefix}"
+export WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml="  # no Mono or Gecko installer prompts
+E2E_PIDS=()
+E2E_XVFB_PID=""
+
+e2e_log() { echo "[e2e] $*" >&2; }
+
+e2e_cleanup() {
+  local pid
+  for pid in "${E2E_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+  wineserver -k 2>/dev/null || true
+  if [ -n "$E2E_XVFB_PID" ]; then kill "$E2E_XVFB_PID" 2>/dev/null || true; fi
+}
+trap e2e_cleanup EXIT
+
+# Starts Xvfb on a free display (or uses the user's display with E2E_USE_DISPLAY=1).
+e2e_start_display() {
+  if [ "${E2E_USE_DISPLAY:-0}" = 1 ] && [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
+    e2e_log "using display $DISPLAY"
+    return
+  fi
+  local fifo
+  fifo=$(mktemp -u)
+  mkfifo "$fifo"
+  Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN:-1280x1024x24}" -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+  E2E_XVFB_PID=$!
+  local n
+  read -r -t 20 n <"$fifo" || { e2e_log "Xvfb did not start"; rm -f "$fifo"; return 1; }
+  rm -f "$fifo"
+  export DISPLAY=":$n"
+  e2e_log "Xvfb on $DISPLAY"
+}
+
+# Makes the Wine prefix once (the first start takes a while).
+e2e_wine_ready() {
+  if [ ! -f "$WINEPREFIX/system.reg" ]; then
+    e2e_log "making the Wine prefix $WINEPREFIX"
+    wineboot -i >/dev/null 2>&1 || true
+  fi
+  wineserver -w 2>/dev/null || true
+}
+
+# Runs a Windows program in the background; its pid goes to E2E_LAST_PID.
+e2e_start() {
+  wine "$@" >/dev/null 2>&1 &
+  E2E_LAST_PID=$!
+  E2E_PIDS+=("$E2E_LAST_PID")
+}
+
+# The probe's report of the Vorlint window; extra arguments go to the probe.
+e2e_probe() { wine "$VORLINT_WINDOWS_DIR/vorlint-probe.exe" "$@" 2>/dev/null | tr -d '\r'; }
+
+# Polls a command until it succeeds or SECONDS pass.
+e2e_wait_for() {
+  local seconds=$1
+  shift
+  local deadline=$((SECONDS + seconds))
+  until "$@"; do
+    [ $SECONDS -lt $deadline ] || return 1
+    sleep 0.2
+  done
+}
+
+# The X window id of the Vorlint bar.
+e2e_bar_xid() { xdotool search --name '^Vorlint$' 2>/dev/null | head -n 1; }
+
+# Gives the bar the keyboard focus and types a key combination, as a user would.
+e2e_key_to_bar() {
+  local xid
+  xid=$(e2e_bar_xid)
+  [ -n "$xid" ] || return 1
+  timeout 5 xdotool windowfocus --sync "$xid" 2>/dev/null || xdotool windowfocus "$xid"
+  xdotool key --clearmodifiers "$@"
+}
+
+E2E_FAILURES=0
+e2e_check() {
+  local what=$1
+  shift
+  if "$@"; then
+    echo "ok   $what"
+  else
+    echo "FAIL $what"
+    E2E_FAILURES=$((E2E_FAILURES + 1))
+  fi
+}
+
+# Whether the report has exactly this line.
+e2e_has_line() { grep -qxF -- "$2" <<<"$1"; }

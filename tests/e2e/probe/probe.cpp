@@ -1,0 +1,99 @@
+// vorlint-probe: reads the Vorlint window through the ordinary window API, as an accessibility
+// or automation tool would, and prints the report of window_report.h. Menus can only be read
+// from inside their process, so the probe loads a small helper DLL into the program for that.
+// Usage: vorlint-probe [--wait SECONDS] [--no-menu]
+#include <windows.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "window_report.h"
+
+namespace {
+
+std::wstring HelperPath() {
+  wchar_t path[MAX_PATH] = {};
+  GetModuleFileNameW(nullptr, path, MAX_PATH);
+  std::wstring p(path);
+  return p.substr(0, p.find_last_of(L"\\/") + 1) + L"vorlint-probe-hook.dll";
+}
+
+// Loads the helper into the process, waits for its report and prints it.
+bool PrintMenuReport(HWND w) {
+  DWORD pid = 0;
+  GetWindowThreadProcessId(w, &pid);
+  wchar_t temp[MAX_PATH] = {};
+  GetTempPathW(MAX_PATH, temp);
+  const std::wstring report = std::wstring(temp) + L"vorlint-probe-" + std::to_wstring(pid) + L".txt";
+  DeleteFileW(report.c_str());
+
+  HANDLE process = OpenProcess(PROCESS_ALL_ACCESS, FALSE, pid);
+  if (process == nullptr) {
+    std::fprintf(stderr, "cannot open process %lu: error %lu\n", pid, GetLastError());
+    return false;
+  }
+  const std::wstring dll = HelperPath();
+  const SIZE_T bytes = (dll.size() + 1) * sizeof(wchar_t);
+  void* remote = VirtualAllocEx(process, nullptr, bytes, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
+  bool ok = remote != nullptr && WriteProcessMemory(process, remote, dll.c_str(), bytes, nullptr);
+  if (ok) {
+    auto load = reinterpret_cast<LPTHREAD_START_ROUTINE>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "LoadLibraryW")));
+    HANDLE thread = CreateRemoteThread(process, nullptr, 0, load, remote, 0, nullptr);
+    ok = thread != nullptr;
+    if (!ok) std::fprintf(stderr, "cannot start the helper: error %lu\n", GetLastError());
+    if (ok) {
+      WaitForSingleObject(thread, 10000);
+      CloseHandle(thread);
+    }
+  }
+  if (remote != nullptr) VirtualFreeEx(process, remote, 0, MEM_RELEASE);
+  CloseHandle(process);
+  if (!ok) return false;
+  for (int i = 0; i < 100; ++i) {
+    if (FILE* in = _wfopen(report.c_str(), L"r")) {
+      char line[2048];
+      while (std::fgets(line, sizeof line, in)) std::fputs(line, stdout);
+      std::fclose(in);
+      DeleteFileW(report.c_str());
+      return true;
+    }
+    Sleep(50);
+  }
+  std::fprintf(stderr, "the helper wrote no report\n");
+  return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  double waitSeconds = 0;
+  bool withMenu = true;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a == "--wait" && i + 1 < argc) waitSeconds = std::atof(argv[++i]);
+    else if (a == "--no-menu") withMenu = false;
+    else {
+      std::fprintf(stderr, "usage: vorlint-probe [--wait SECONDS] [--no-menu]\n");
+      return 2;
+    }
+  }
+  HWND w = nullptr;
+  const DWORD start = GetTickCount();
+  while ((w = FindWindowW(L"VorlintMain", nullptr)) == nullptr && GetTickCount() - start < waitSeconds * 1000) Sleep(100);
+  if (w == nullptr) {
+    std::printf("no window\n");
+    return 1;
+  }
+  if (withMenu) {
+    if (!PrintMenuReport(w)) {
+      std::printf("menu unreadable\n");
+      return 1;
+    }
+  } else {
+    probe::WriteWindowReport(stdout, w, false);
+  }
+  std::fflush(stdout);
+  return 0;
+}

@@ -1,0 +1,75 @@
+// Writes what the window API tells of the Vorlint window, one fact a line:
+//   window X Y W H / client W H / screen W H / topmost 0|1 / visible 0|1 / title "..."
+//   menu PATH "caption" enabled|grayed   (PATH: 1-based positions from the menu bar, dotted)
+//   control ID "text" X Y W H            (client coordinates)
+#pragma once
+
+#include <windows.h>
+
+#include <cstdio>
+#include <string>
+
+namespace probe {
+
+inline std::string Narrow(const wchar_t* w) {
+  const int n = WideCharToMultiByte(CP_UTF8, 0, w, -1, nullptr, 0, nullptr, nullptr);
+  if (n <= 1) return {};
+  std::string s(static_cast<size_t>(n), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, w, -1, s.data(), n, nullptr, nullptr);
+  s.resize(static_cast<size_t>(n - 1));
+  return s;
+}
+
+inline void WriteMenu(FILE* out, HMENU menu, const std::string& path) {
+  const int count = GetMenuItemCount(menu);
+  for (int i = 0; i < count; ++i) {
+    wchar_t text[256] = {};
+    GetMenuStringW(menu, static_cast<UINT>(i), text, 255, MF_BYPOSITION);
+    const UINT state = GetMenuState(menu, static_cast<UINT>(i), MF_BYPOSITION);
+    const std::string here = path.empty() ? std::to_string(i + 1) : path + "." + std::to_string(i + 1);
+    std::fprintf(out, "menu %s \"%s\" %s\n", here.c_str(), Narrow(text).c_str(),
+                 (state & (MF_GRAYED | MF_DISABLED)) ? "grayed" : "enabled");
+    if (HMENU sub = GetSubMenu(menu, i)) WriteMenu(out, sub, here);
+  }
+}
+
+struct ChildContext {
+  FILE* out;
+  HWND parent;
+};
+
+inline BOOL CALLBACK WriteChild(HWND child, LPARAM context) {
+  const auto* c = reinterpret_cast<const ChildContext*>(context);
+  if (GetParent(child) != c->parent) return TRUE;
+  wchar_t text[1024] = {};
+  GetWindowTextW(child, text, 1023);
+  RECT r;
+  GetWindowRect(child, &r);
+  POINT tl{r.left, r.top};
+  ScreenToClient(c->parent, &tl);
+  std::fprintf(c->out, "control %d \"%s\" %ld %ld %ld %ld%s\n", GetDlgCtrlID(child), Narrow(text).c_str(), tl.x,
+               tl.y, r.right - r.left, r.bottom - r.top, IsWindowEnabled(child) ? "" : " disabled");
+  return TRUE;
+}
+
+// Menus can be read only from inside the process that owns them; the rest from anywhere.
+inline void WriteWindowReport(FILE* out, HWND w, bool withMenu) {
+  RECT r, c;
+  GetWindowRect(w, &r);
+  GetClientRect(w, &c);
+  wchar_t title[256] = {};
+  GetWindowTextW(w, title, 255);
+  std::fprintf(out, "window %ld %ld %ld %ld\n", r.left, r.top, r.right - r.left, r.bottom - r.top);
+  std::fprintf(out, "client %ld %ld\n", c.right, c.bottom);
+  std::fprintf(out, "screen %d %d\n", GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
+  std::fprintf(out, "topmost %d\n", (GetWindowLongW(w, GWL_EXSTYLE) & WS_EX_TOPMOST) ? 1 : 0);
+  std::fprintf(out, "visible %d\n", IsWindowVisible(w) ? 1 : 0);
+  std::fprintf(out, "title \"%s\"\n", Narrow(title).c_str());
+  if (withMenu) {
+    if (HMENU bar = GetMenu(w)) WriteMenu(out, bar, "");
+  }
+  ChildContext context{out, w};
+  EnumChildWindows(w, WriteChild, reinterpret_cast<LPARAM>(&context));
+}
+
+}  // namespace probe

@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# The bar under Wine: placement, topmost order, menus before and after start-up, Start from the
+# keyboard, Ctrl pausing, Quit ending the process.
+set -u
+source "$(dirname "$0")/lib.sh"
+e2e_start_display || exit 1
+e2e_wine_ready
+
+e2e_start "$VORLINT_WINDOWS_DIR/Vorlint.exe"
+vorlint_pid=$E2E_LAST_PID
+report=""
+ready() { report=$(e2e_probe) && grep -q '^control 200 "Ready"' <<<"$report"; }
+e2e_wait_for 60 ready || { echo "FAIL Vorlint did not come up"; echo "$report"; exit 1; }
+echo "$report"
+
+screen_w=$(awk '$1=="screen"{print $2}' <<<"$report")
+read -r _ wx wy ww _ < <(grep '^window ' <<<"$report")
+e2e_check "client area is 128 x 32" e2e_has_line "$report" "client 128 32"
+e2e_check "right edge at the screen's right edge" test $((wx + ww)) -eq "$screen_w"
+e2e_check "top edge at 0" test "$wy" -eq 0
+e2e_check "topmost" e2e_has_line "$report" "topmost 1"
+e2e_check "caption" e2e_has_line "$report" 'title "Vorlint"'
+expected_menu='menu 1 "&Options" enabled
+menu 1.1 "&Game" enabled
+menu 1.1.1 "Speed  90" enabled
+menu 1.2 "&Snoozy" enabled
+menu 1.2.1 "Frequency  0:00" enabled
+menu 1.2.2 "Duration  0:00" enabled
+menu 1.3 "&Picture" enabled
+menu 1.4 "&About" enabled
+menu 1.5 "&Quit" enabled
+menu 2 "&Start" enabled'
+e2e_check "menus after start-up" test "$(grep '^menu ' <<<"$report")" = "$expected_menu"
+e2e_check "scroll bar below the client area, disabled" e2e_has_line "$report" 'control 300 "" 8 34 112 16 disabled'
+
+# Alt+S chooses Start: the caption becomes the running time and Options greys out.
+e2e_key_to_bar alt+s
+running() { report=$(e2e_probe) && grep -qE '^menu 2 "0:0[0-9]" enabled' <<<"$report"; }
+e2e_check "Alt+S starts it" e2e_wait_for 10 running
+e2e_check "Options disabled while running" grep -q '^menu 1 "&Options" grayed' <<<"$report"
+sleep 2.2
+report=$(e2e_probe)
+e2e_check "the running time counts" grep -qE '^menu 2 "0:0[2-9]" enabled' <<<"$report"
+
+# Ctrl, held briefly, pauses.
+xdotool keydown Control_L; sleep 0.3; xdotool keyup Control_L
+paused() { report=$(e2e_probe) && grep -q '^menu 2 "&Start" enabled' <<<"$report"; }
+e2e_check "Ctrl pauses" e2e_wait_for 5 paused
+e2e_check "status reads Paused" grep -q '^control 200 "Paused"' <<<"$report"
+e2e_check "Options enabled when paused" grep -q '^menu 1 "&Options" enabled' <<<"$report"
+
+# Quit from the Options menu ends the process.
+e2e_key_to_bar alt+o
+sleep 0.5
+xdotool key q
+gone() { ! kill -0 "$vorlint_pid" 2>/dev/null; }
+e2e_check "Quit ends the process" e2e_wait_for 10 gone
+
+echo "$E2E_FAILURES failed"
+[ "$E2E_FAILURES" -eq 0 ]

@@ -1,0 +1,110 @@
+// Start, Pause, the running time and the Ctrl key, on the simulated desktop in virtual time.
+#include <gtest/gtest.h>
+
+#include "platform/sim/sim_program.h"
+
+namespace vorlint {
+namespace {
+
+using sim::SimDesktop;
+using sim::SimProgram;
+
+class RunControl : public ::testing::Test {
+ protected:
+  RunControl() : program(desktop, random) { program.Launch(); }
+
+  const std::string& StartCaption() const { return program.form().Menu(MenuId::Start).caption; }
+  void Choose(MenuId id) {
+    program.ChooseAt(desktop.Now(), id);
+    desktop.RunFor(1);
+  }
+
+  SimDesktop desktop;
+  DefaultRandom random;
+  SimProgram program;
+};
+
+TEST_F(RunControl, StartUpLeavesItStoppedAndReady) {
+  EXPECT_EQ(StartCaption(), "&Start");
+  EXPECT_TRUE(program.CanChoose(MenuId::Start));
+  EXPECT_TRUE(program.CanChoose(MenuId::Quit));
+  EXPECT_FALSE(program.form().Menu(MenuId::Save).visible);
+  EXPECT_EQ(program.form().GetColors().back, kIdleColor);
+  for (TimerId t : {TimerId::Timer1, TimerId::Timer3, TimerId::Timer4}) EXPECT_FALSE(program.form().TimerEnabled(t));
+}
+
+TEST_F(RunControl, RunningTimeGoesOnAcrossAPause) {
+  Choose(MenuId::Start);
+  EXPECT_EQ(StartCaption(), "0:00");
+  EXPECT_FALSE(program.CanChoose(MenuId::Quit)) << "Options is disabled while running";
+  desktop.RunFor(65000);
+  EXPECT_EQ(StartCaption(), "1:05");
+  Choose(MenuId::Start);
+  EXPECT_EQ(StartCaption(), "&Start");
+  EXPECT_EQ(program.form().GetLabel(LabelId::Info).caption, "Paused");
+  EXPECT_EQ(program.form().GetColors(), (Colors{kIdleColor, Rgb(0, 0, 0)}));
+  EXPECT_TRUE(program.CanChoose(MenuId::Quit));
+  desktop.RunFor(10000);  // stopped: the clock does not count
+  Choose(MenuId::Start);
+  EXPECT_EQ(StartCaption(), "1:05");
+  desktop.RunFor(1000);
+  EXPECT_EQ(StartCaption(), "1:06");
+}
+
+TEST_F(RunControl, TimersFollowTheRunState) {
+  Choose(MenuId::Start);
+  for (int t = 0; t < kTimerCount; ++t) EXPECT_TRUE(desktop.TimerOn(t));
+  Choose(MenuId::Start);
+  EXPECT_TRUE(desktop.TimerOn(static_cast<int>(TimerId::Timer1))) << "the main tick keeps ticking, idle";
+  EXPECT_FALSE(desktop.TimerOn(static_cast<int>(TimerId::Timer3)));
+  EXPECT_FALSE(desktop.TimerOn(static_cast<int>(TimerId::Timer4)));
+}
+
+TEST_F(RunControl, CtrlWhileStoppedDoesNothing) {
+  desktop.SetCtrlDown(true);
+  desktop.RunFor(5000);
+  EXPECT_EQ(StartCaption(), "&Start");
+  EXPECT_EQ(program.form().GetLabel(LabelId::Info).caption, "Ready");
+}
+
+TEST_F(RunControl, CtrlWhileRunningPausesWithinOnePoll) {
+  Choose(MenuId::Start);
+  desktop.RunFor(3000);
+  const int64_t pressed = desktop.Now();
+  desktop.SetCtrlDown(true);
+  while (StartCaption() != "&Start" && desktop.Now() < pressed + 1000) desktop.RunFor(1);
+  EXPECT_EQ(StartCaption(), "&Start");
+  EXPECT_LE(desktop.Now() - pressed, 50);
+  EXPECT_EQ(program.form().GetLabel(LabelId::Info).caption, "Paused");
+  // Held on, Ctrl cannot start it again.
+  desktop.RunFor(2000);
+  EXPECT_EQ(StartCaption(), "&Start");
+}
+
+TEST_F(RunControl, HoldingCtrlWhileChoosingStartPausesAgain) {
+  desktop.SetCtrlDown(true);
+  Choose(MenuId::Start);
+  desktop.RunFor(50);
+  EXPECT_EQ(StartCaption(), "&Start");
+}
+
+TEST_F(RunControl, EveryStartSetsJustStarted) {
+  EXPECT_FALSE(program.main().JustStarted());
+  Choose(MenuId::Start);
+  EXPECT_TRUE(program.main().JustStarted());
+  Choose(MenuId::Start);
+  Choose(MenuId::Start);
+  EXPECT_TRUE(program.main().JustStarted());
+}
+
+TEST_F(RunControl, QuitEndsTheProcessAtOnce) {
+  Choose(MenuId::Start);
+  Choose(MenuId::Start);
+  program.ChooseAt(desktop.Now(), MenuId::Quit);
+  EXPECT_THROW(desktop.RunFor(10), sim::ProcessEnded);
+  EXPECT_TRUE(desktop.Ended());
+  EXPECT_FALSE(desktop.TimerOn(static_cast<int>(TimerId::Timer1)));
+}
+
+}  // namespace
+}  // namespace vorlint
