@@ -19,7 +19,7 @@ constexpr MenuId MenuOf(OptionSlot slot) {
 }  // namespace
 
 Main::Main(Desktop& desktop, FormView& view, RandomSource& random, SettingsStore* store)
-    : desktop_(desktop), view_(view), random_(random), store_(store) {
+    : desktop_(desktop), view_(view), random_(random), store_(store), mouse_(desktop, *this) {
   form_.AttachView(&view_);
 }
 

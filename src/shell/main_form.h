@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "input/mouse_actuation.h"
+#include "input/run_state.h"
 #include "platform/desktop.h"
 #include "settings/settings_record.h"
 #include "shell/form.h"
@@ -14,7 +16,7 @@ namespace vorlint {
 constexpr Color kIdleColor = Rgb(250, 230, 160);
 constexpr const char* kStartCaption = "&Start";
 
-class Main {
+class Main final : public RunState {
  public:
   // `store` may be null: the options then start at their defaults.
   Main(Desktop& desktop, FormView& view, RandomSource& random, SettingsStore* store);
@@ -40,12 +42,13 @@ class Main {
   void OnTimer(TimerId id);
 
   // Running exactly while the Start caption is not "&Start".
-  bool IsRunning() const { return form_.Menu(MenuId::Start).caption != kStartCaption; }
+  bool IsRunning() const override { return form_.Menu(MenuId::Start).caption != kStartCaption; }
   void ApplyColors(Color color);
 
   int32_t ElapsedSeconds() const { return elapsedSeconds_; }
   bool JustStarted() const { return justStarted_; }
   const SettingsRecord& Settings() const { return settings_; }
+  MouseActuation& Mouse() { return mouse_; }
 
  private:
   void LoadOptions();
@@ -57,6 +60,7 @@ class Main {
   SettingsStore* store_;
   Form form_;
   SettingsRecord settings_;
+  MouseActuation mouse_;
 
   bool startedUp_ = false;
   bool inTick_ = false;

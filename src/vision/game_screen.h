@@ -1,0 +1,22 @@
+// The play step's one capture, seen from the game origin: every sample of a step reads it.
+#pragma once
+
+#include "platform/geometry.h"
+#include "vision/checked_math.h"
+#include "vision/image.h"
+
+namespace vorlint {
+
+struct GameScreen {
+  Image image;
+  Point origin;  // GameLeft, GameTop: the top-left corner of the 800 x 600 game area
+
+  // The captured colour at offset (dx, dy) from the game origin; -1 outside the capture.
+  Color PixelAt(int32_t dx, int32_t dy) const {
+    return image.PixelAt(CheckedAdd(origin.x, dx), CheckedAdd(origin.y, dy));
+  }
+  // The screen point at an offset from the game origin.
+  Point At(int32_t dx, int32_t dy) const { return Point{CheckedAdd(origin.x, dx), CheckedAdd(origin.y, dy)}; }
+};
+
+}  // namespace vorlint
