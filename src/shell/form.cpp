@@ -4,6 +4,11 @@
 
 namespace vorlint {
 
+void ApplyColors(Form& form, Color color) {
+  const Color black = Rgb(0, 0, 0);
+  form.SetColors(Colors{color, color == black ? Rgb(255, 255, 255) : black});
+}
+
 Form::Form() {
   for (const MenuEntry& e : kMenuTree) menus_[Index(e.id)] = MenuItem{e.caption, e.enabled, e.visible};
 }

@@ -62,6 +62,10 @@ class FormView {
   virtual void MakeTopmost() = 0;
 };
 
+// The colours of the window and its labels: black text, or white on exactly black.
+class Form;
+void ApplyColors(Form& form, Color color);
+
 class Form {
  public:
   static constexpr const char* kCaption = "Vorlint";

@@ -1,13 +1,12 @@
 #include "shell/main_form.h"
 
 #include "settings/pacing_scale.h"
+#include "tracking/game_locator.h"
+#include "vision/checked_math.h"
 
 namespace vorlint {
 
 namespace {
-constexpr Color kBlack = Rgb(0, 0, 0);
-constexpr Color kWhite = Rgb(255, 255, 255);
-
 constexpr MenuId MenuOf(OptionSlot slot) {
   switch (slot) {
     case OptionSlot::Speed: return MenuId::Speed;
@@ -56,9 +55,7 @@ void Main::LoadOptions() {
   }
 }
 
-void Main::ApplyColors(Color color) {
-  form_.SetColors(Colors{color, color == kBlack ? kWhite : kBlack});
-}
+void Main::ApplyColors(Color color) { vorlint::ApplyColors(form_, color); }
 
 void Main::EndProgram() { desktop_.EndProcess(); }
 void Main::Form_Unload() { EndProgram(); }
@@ -75,8 +72,7 @@ void Main::mnuStart_Click() {
     form_.SetTimerEnabled(TimerId::Timer4, false);
     return;
   }
-  nextBreakTick_ = 0;
-  breakEndTick_ = 0;
+  breaks_.Reset();
   form_.SetMenuEnabled(MenuId::Options, false);
   form_.SetMenuCaption(MenuId::Start, FormatClock(elapsedSeconds_));
   justStarted_ = true;
@@ -94,6 +90,17 @@ void Main::Timer1_Timer() {
     ~Leave() { flag = false; }
   } leave{inTick_};
   if (!IsRunning()) return;
+  try {
+    if (!breaks_.Step(desktop_, form_, random_, settings_)) return;
+    if (!LocateGame(desktop_, form_, mouse_, gameOrigin_)) return;
+    if (justStarted_) {
+      desktop_.SetCursorPos(Point{CheckedAdd(gameOrigin_.x, 85), CheckedAdd(gameOrigin_.y, 366)});
+      desktop_.Beep();
+      justStarted_ = false;
+    }
+  } catch (const StepFault&) {
+    // Window geometry beyond the 32-bit range: nothing sensible to do in this tick.
+  }
 }
 
 void Main::Timer3_Timer() {

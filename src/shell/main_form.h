@@ -10,6 +10,7 @@
 #include "settings/settings_record.h"
 #include "shell/form.h"
 #include "shell/random_source.h"
+#include "tracking/rest_breaks.h"
 
 namespace vorlint {
 
@@ -48,6 +49,9 @@ class Main final : public RunState {
   int32_t ElapsedSeconds() const { return elapsedSeconds_; }
   bool JustStarted() const { return justStarted_; }
   const SettingsRecord& Settings() const { return settings_; }
+  SettingsRecord& Settings() { return settings_; }
+  const RestBreaks& Breaks() const { return breaks_; }
+  Point GameOrigin() const { return gameOrigin_; }
   MouseActuation& Mouse() { return mouse_; }
 
  private:
@@ -66,8 +70,8 @@ class Main final : public RunState {
   bool inTick_ = false;
   int32_t elapsedSeconds_ = 0;
   bool justStarted_ = false;
-  int32_t nextBreakTick_ = 0;
-  int32_t breakEndTick_ = 0;
+  RestBreaks breaks_;
+  Point gameOrigin_;  // GameLeft, GameTop
 };
 
 }  // namespace vorlint

@@ -103,9 +103,10 @@ void SimDesktop::RunUntil(int64_t time) {
 
 SimWindow& SimDesktop::AddWindow(SimWindow window) {
   if (window.handle == 0) window.handle = nextHandle_++;
+  const WindowHandle handle = window.handle;
   windows_.push_back(std::make_unique<SimWindow>(std::move(window)));
-  BringToTop(windows_.back()->handle);
-  return *Window(windows_.back()->handle);
+  BringToTop(handle);
+  return *Window(handle);
 }
 
 SimWindow* SimDesktop::Window(WindowHandle handle) {

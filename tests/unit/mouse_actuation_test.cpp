@@ -1,0 +1,101 @@
+#include "input/mouse_actuation.h"
+
+#include <gtest/gtest.h>
+
+#include "input/rounding.h"
+#include "platform/sim/sim_desktop.h"
+
+namespace vorlint {
+namespace {
+
+using sim::InputEvent;
+using sim::SimDesktop;
+
+struct Switch : RunState {
+  bool running = true;
+  bool IsRunning() const override { return running; }
+};
+
+struct Actuation : ::testing::Test {
+  SimDesktop desktop;
+  Switch run;
+  MouseActuation mouse{desktop, run};
+  int pumped = 0;
+  // Counts passes of the message loop with a message that arrives at once.
+  void CountPumps() {
+    desktop.Post(desktop.Now(), [this] { ++pumped; });
+  }
+};
+
+TEST_F(Actuation, ClickWhileStoppedDoesNothing) {
+  run.running = false;
+  const Point before = desktop.CursorPos();
+  mouse.ClickAt(10, 20, 500);
+  EXPECT_TRUE(desktop.Inputs().empty());
+  EXPECT_EQ(desktop.CursorPos(), before);
+  EXPECT_EQ(desktop.Now(), 0);
+}
+
+TEST_F(Actuation, ClickPressesReleasesAndPutsTheCursorBack) {
+  desktop.SetCursorPos(Point{700, 300});
+  const size_t first = desktop.Inputs().size();
+  mouse.ClickAt(10, 20, 250);
+  const auto& in = desktop.Inputs();
+  ASSERT_EQ(in.size() - first, 4u);
+  EXPECT_EQ(in[first].kind, InputEvent::Kind::Move);
+  EXPECT_EQ(in[first].at, (Point{10, 20}));
+  EXPECT_EQ(in[first + 1].kind, InputEvent::Kind::Down);
+  EXPECT_EQ(in[first + 2].kind, InputEvent::Kind::Up);
+  EXPECT_EQ(in[first + 2].time, in[first + 1].time) << "press and release back to back";
+  EXPECT_EQ(desktop.CursorPos(), (Point{700, 300}));
+  EXPECT_FALSE(desktop.ButtonDown());
+  EXPECT_EQ(desktop.Now(), 250) << "the settle wait follows the click";
+}
+
+TEST_F(Actuation, ZeroAndNegativeWaitsPumpOnce) {
+  for (int32_t duration : {0, -1, -100000}) {
+    pumped = 0;
+    CountPumps();
+    mouse.WaitMs(duration);
+    EXPECT_EQ(pumped, 1) << duration;
+    EXPECT_EQ(desktop.Now(), 0) << duration;
+  }
+  pumped = 0;
+  CountPumps();
+  mouse.ClickAt(5, 5, 0);
+  EXPECT_EQ(pumped, 1);
+  EXPECT_EQ(desktop.Now(), 0);
+}
+
+TEST_F(Actuation, AStopEndsAWaitAtTheNextMessage) {
+  desktop.Post(300, [this] { run.running = false; });
+  mouse.WaitMs(2000);
+  EXPECT_EQ(desktop.Now(), 300);
+}
+
+TEST_F(Actuation, WaitsIdleInsteadOfPolling) {
+  // The simulated clock moves only when the program idles; a polling wait would never end
+  // (the desktop throws BusyWait) and would not land on its deadline.
+  mouse.WaitMs(1234);
+  EXPECT_EQ(desktop.Now(), 1234);
+}
+
+TEST(WaitAcrossTheWrap, EndsAfterItsDuration) {
+  // The signed counter passes from its largest positive value to its most negative one.
+  for (int32_t start : {INT32_MAX - 100, -1 - 50}) {
+    SimDesktop desktop(Size{800, 600}, start);
+    Switch run;
+    MouseActuation mouse(desktop, run);
+    mouse.WaitMs(500);
+    EXPECT_EQ(desktop.Now(), 500) << start;
+  }
+}
+
+TEST(RoundHalfEven, Table) {
+  const int32_t cases[][3] = {{151, 2, 76}, {153, 2, 76}, {150, 2, 75}, {2500, 1000, 2}, {1500, 1000, 2},
+                              {2501, 1000, 3}, {499, 1000, 0}, {500, 1000, 0}, {0, 2, 0}, {-3, 2, -2}};
+  for (const auto& c : cases) EXPECT_EQ(RoundHalfEven(c[0], c[1]), c[2]) << c[0] << "/" << c[1];
+}
+
+}  // namespace
+}  // namespace vorlint
