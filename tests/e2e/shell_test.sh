@@ -56,5 +56,14 @@ xdotool key q
 gone() { ! kill -0 "$vorlint_pid" 2>/dev/null; }
 e2e_check "Quit ends the process" e2e_wait_for 10 gone
 
+# Closing the window (Alt+F4) ends the process too, also while it runs.
+e2e_start "$VORLINT_WINDOWS_DIR/Vorlint.exe"
+vorlint_pid=$E2E_LAST_PID
+e2e_wait_for 60 ready || { echo "FAIL Vorlint did not come up again"; exit 1; }
+e2e_key_to_bar alt+s
+e2e_wait_for 10 running
+e2e_key_to_bar alt+F4
+e2e_check "closing the window ends the process" e2e_wait_for 10 gone
+
 echo "$E2E_FAILURES failed"
 [ "$E2E_FAILURES" -eq 0 ]
