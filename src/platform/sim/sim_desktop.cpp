@@ -191,10 +191,14 @@ Image SimDesktop::CaptureScreen() {
   auto paint = [&](SimWindow& w) {
     const int32_t x0 = std::max(w.rect.left, 0), x1 = std::min(w.rect.right, screen_.width);
     const int32_t y0 = std::max(w.rect.top, 0), y1 = std::min(w.rect.bottom, screen_.height);
-    for (int32_t y = y0; y < y1; ++y)
-      for (int32_t x = x0; x < x1; ++x)
-        frame_[static_cast<size_t>(y) * screen_.width + x] =
-            w.paint ? w.paint(x - w.rect.left, y - w.rect.top) : w.fill;
+    for (int32_t y = y0; y < y1; ++y) {
+      uint32_t* row = &frame_[static_cast<size_t>(y) * screen_.width];
+      if (w.paintRow) {
+        w.paintRow(y - w.rect.top, x0 - w.rect.left, x1 - w.rect.left, row + x0);
+        continue;
+      }
+      for (int32_t x = x0; x < x1; ++x) row[x] = w.paint ? w.paint(x - w.rect.left, y - w.rect.top) : w.fill;
+    }
   };
   std::vector<SimWindow*> order = ZOrder();
   for (auto it = order.rbegin(); it != order.rend(); ++it) {

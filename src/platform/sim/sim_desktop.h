@@ -37,7 +37,10 @@ struct SimWindow {
   bool topmost = false;
   bool visible = true;
   // Paints the window's pixels; x and y are relative to its top-left corner. Children paint over
-  // their parent. Unset: a plain fill.
+  // their parent. paintRow, when set, fills out[0 .. x1 - x0) with the pixels of row y from x0 to
+  // x1 in one call (a window backed by a buffer copies them); else paint is asked pixel by pixel;
+  // with neither, a plain fill.
+  std::function<void(int32_t y, int32_t x0, int32_t x1, uint32_t* out)> paintRow;
   std::function<uint32_t(int32_t x, int32_t y)> paint;
   uint32_t fill = 0xC0C0C0;
   // Called after the window was resized, with its new rectangle (a browser lays out its page).
