@@ -27,10 +27,12 @@ std::variant<std::vector<BoardText>, std::string> ParseBoards(std::string_view t
   int rows = 0;
   bool hasSpecial = false;
   int lineNumber = 0;
-  const auto finish = [&]() -> std::string {
+  // Closes the board in hand at a "---" line or at the end of the input.
+  const auto finish = [&](bool atEnd) -> std::string {
     if (rows == 0 && !hasSpecial) return {};
     if (rows != kBoardSize) {
-      return AtLine(lineNumber, "a board needs 10 rows, this one has " + std::to_string(rows));
+      const std::string problem = "a board needs 10 rows, this one has " + std::to_string(rows);
+      return atEnd ? "at the end of the input: " + problem : AtLine(lineNumber, problem);
     }
     boards.push_back(current);
     current = BoardText{};
@@ -46,7 +48,7 @@ std::variant<std::vector<BoardText>, std::string> ParseBoards(std::string_view t
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     if (line.empty() || line.front() == '#') continue;
     if (line == "---") {
-      if (std::string problem = finish(); !problem.empty()) return problem;
+      if (std::string problem = finish(false); !problem.empty()) return problem;
       continue;
     }
     if (line.starts_with("special ")) {
@@ -72,8 +74,7 @@ std::variant<std::vector<BoardText>, std::string> ParseBoards(std::string_view t
       current.scanned.At(c, rows) = static_cast<TileKind>(ch - '0');
     }
   }
-  ++lineNumber;
-  if (std::string problem = finish(); !problem.empty()) return problem;
+  if (std::string problem = finish(true); !problem.empty()) return problem;
   if (boards.empty()) return std::string("no board in the input");
   return boards;
 }
