@@ -14,6 +14,12 @@ class RandomSource {
 };
 
 // xoshiro128** over a SplitMix-expanded seed: small, fast and of good quality.
+// A whole number 0 .. n - 1: floor(r * n) for a fresh draw r.
+inline int32_t DrawBelow(RandomSource& random, int32_t n) {
+  const auto drawn = static_cast<int32_t>(static_cast<double>(random.Next()) * n);
+  return drawn < n ? drawn : n - 1;
+}
+
 class DefaultRandom final : public RandomSource {
  public:
   explicit DefaultRandom(uint32_t seed = 1) { Seed(seed); }

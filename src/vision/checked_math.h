@@ -24,4 +24,13 @@ inline int32_t CheckedMul(int32_t a, int32_t b) {
   return static_cast<int32_t>(product);
 }
 
+// value / 2 rounded to the nearest whole number, a half going to the even neighbour (151 / 2 is
+// 76, 153 / 2 is 76), as the program halves its step pace.
+inline int32_t HalfToEven(int64_t value) {
+  int64_t half = value / 2;
+  if (value % 2 != 0 && half % 2 != 0) half += value > 0 ? 1 : -1;
+  if (half < INT32_MIN || half > INT32_MAX) throw StepFault("time overflow");
+  return static_cast<int32_t>(half);
+}
+
 }  // namespace vorlint

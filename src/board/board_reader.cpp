@@ -1,0 +1,76 @@
+#include "board/board_reader.h"
+
+#include "board/tile_palette.h"
+#include "vision/color_near.h"
+
+namespace vorlint {
+
+namespace {
+constexpr int16_t kTolerance = 9;
+constexpr Color kDifficultyColor = Rgb(205, 155, 82);
+constexpr Color kRowWarningColor = Rgb(209, 176, 118);
+constexpr int32_t kExitWaitMs = 200;
+
+// Cell (c, r) has its origin at (185 + 45 (c - 1), 120 + 45 (r - 1)) from the game origin.
+constexpr int32_t CellLeft(int32_t column) { return 185 + 45 * (column - 1); }
+constexpr int32_t CellTop(int32_t row) { return 120 + 45 * (row - 1); }
+}  // namespace
+
+BoardVerdict AcceptBoard(const Board& scanned, BoardCell specialCell) {
+  BoardVerdict verdict;
+  ReadyBoard& ready = verdict.ready;
+  ready.specialCell = specialCell;
+  for (int32_t c = 1; c <= kBoardSize; ++c) {
+    for (int32_t r = 1; r <= kBoardSize; ++r) {
+      const TileKind kind = scanned.At(c, r);
+      if (kind == kEmpty) {
+        if (ready.topRow[c] > 0) {
+          verdict.status = "Bad animal: " + std::to_string(c) + "," + std::to_string(r);
+          return verdict;
+        }
+        continue;
+      }
+      ++ready.tileCount;
+      if (ready.topRow[c] == 0) ready.topRow[c] = static_cast<int16_t>(r);
+      ready.board.At(c, r) = kind;
+    }
+  }
+  if (ready.tileCount == 0) verdict.status = "No animals";
+  return verdict;
+}
+
+BoardLook LookAtBoard(const GameScreen& screen) {
+  BoardLook look;
+  if (!ColorNear(screen.PixelAt(710, 11), kDifficultyColor, kTolerance)) {
+    look.verdict.status = "No difficulty";
+    return look;
+  }
+  look.rowWarning = !ColorNear(screen.PixelAt(33, 387), kRowWarningColor, kTolerance);
+  Board scanned;
+  BoardCell specialCell{-1, 0};
+  for (int32_t c = 1; c <= kBoardSize; ++c) {
+    for (int32_t r = 1; r <= kBoardSize; ++r) {
+      const CellSight sight = ClassifyCell(screen.PixelAt(CellLeft(c) + 42, CellTop(r) + 23),
+                                           screen.PixelAt(CellLeft(c) + 35, CellTop(r) + 8));
+      scanned.At(c, r) = sight.kind;
+      if (sight.special) specialCell = BoardCell{c, r};
+    }
+  }
+  look.verdict = AcceptBoard(scanned, specialCell);
+  return look;
+}
+
+std::optional<ReadyBoard> ReadBoard(const GameScreen& screen, Form& form, MouseActuation& mouse, bool& rowWarning) {
+  BoardLook look = LookAtBoard(screen);
+  rowWarning = look.rowWarning;
+  if (!look.verdict.Playable()) {
+    form.ReportInfo(look.verdict.status);
+    mouse.WaitMs(kExitWaitMs);
+    return std::nullopt;
+  }
+  mouse.desktop().PumpMessages();
+  if (!mouse.IsRunning()) return std::nullopt;
+  return std::move(look.verdict.ready);
+}
+
+}  // namespace vorlint

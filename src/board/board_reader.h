@@ -1,0 +1,41 @@
+// Reading the board from the play step's capture: the difficulty marker, the row warning, and
+// every cell classified by colour into a tile kind.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "board/board.h"
+#include "input/mouse_actuation.h"
+#include "shell/form.h"
+#include "vision/game_screen.h"
+
+namespace vorlint {
+
+// A scanned grid judged by the reader's rules.
+struct BoardVerdict {
+  // Why the board cannot be played ("Bad animal: C,R", "No animals"), or empty when it can.
+  std::string status;
+  ReadyBoard ready;
+  bool Playable() const { return status.empty(); }
+};
+
+// Checks the cells in scan order (column by column, each top to bottom): an empty cell below a
+// tile of its column is a "Bad animal: C,R"; a board without tiles is "No animals". Empty cells
+// above a column's top tile are simply empty. Fills `topRow` and `tileCount` on the way.
+BoardVerdict AcceptBoard(const Board& scanned, BoardCell specialCell);
+
+// What the capture shows of the board.
+struct BoardLook {
+  BoardVerdict verdict;     // status "No difficulty" when the marker is missing
+  bool rowWarning = false;  // a new row rises after the next move
+};
+
+// Pure reading of the captured image: two samples per cell and the two marker points.
+BoardLook LookAtBoard(const GameScreen& screen);
+
+// The board phase of the play step. Returns the playable board, or nothing when the step ends
+// here: with the status shown and a 200 ms wait, or because the run was stopped meanwhile.
+std::optional<ReadyBoard> ReadBoard(const GameScreen& screen, Form& form, MouseActuation& mouse, bool& rowWarning);
+
+}  // namespace vorlint

@@ -1,0 +1,36 @@
+#include "board/tile_palette.h"
+
+#include "vision/color_near.h"
+
+namespace vorlint {
+
+const std::array<Color, kPaletteSize> TilePalette = {
+    Rgb(20, 120, 122),                                                                        // star
+    Rgb(244, 193, 44),  Rgb(155, 85, 44),   Rgb(148, 11, 8),   Rgb(28, 143, 5),   Rgb(226, 115, 108),
+    Rgb(153, 168, 170),                                                                        // plain
+    Rgb(167, 239, 176), Rgb(144, 197, 167), Rgb(113, 135, 145), Rgb(134, 240, 171), Rgb(159, 199, 207),
+    Rgb(142, 228, 236),                                                                        // special
+    Rgb(248, 228, 89),  Rgb(183, 115, 54),  Rgb(204, 21, 18),  Rgb(129, 191, 70), Rgb(249, 140, 138),
+    Rgb(210, 216, 219),                                                                        // special
+};
+
+const std::array<std::string_view, kStar + 1> TileNames = {
+    "", "yellow hens", "brown cows", "red dogs", "green ducks", "pink pigs", "black sheep", "stars!",
+};
+
+namespace {
+constexpr int16_t kBoardTolerance = 9;
+}
+
+CellSight ClassifyCell(Color sampleA, Color sampleB) {
+  for (int index = 1; index < kPaletteSize; ++index) {
+    const Color reference = TilePalette[index];
+    if (ColorNear(sampleA, reference, kBoardTolerance) || ColorNear(sampleB, reference, kBoardTolerance)) {
+      return CellSight{KindOfPaletteIndex(index), index >= kFirstSpecialIndex};
+    }
+  }
+  if (ColorNear(sampleA, TilePalette[0], kBoardTolerance)) return CellSight{kStar, false};
+  return CellSight{};
+}
+
+}  // namespace vorlint
