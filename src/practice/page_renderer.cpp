@@ -184,7 +184,7 @@ void DrawTile(PageCanvas& canvas, const Tile& t, int32_t x0, int32_t y0) {
       c.Fill({x0 + 31 - i, y0 + 10 + i, x0 + 33 - i, y0 + 12 + i}, kStarGold);
     }
   } else {
-    c.Fill({x0 + 8, y0 + 24, x0 + 31, y0 + 39}, Mix(body, kWhite, 0.35));
+    c.Fill({x0 + 8, y0 + 24, x0 + 31, y0 + 39}, Mix(body, kWhite, 0.45));
     for (int32_t ex : {10, 21}) {
       c.Fill({x0 + ex, y0 + 9, x0 + ex + 5, y0 + 14}, kWhite);
       c.Fill({x0 + ex + 2, y0 + 11, x0 + ex + 4, y0 + 13}, kPupil);

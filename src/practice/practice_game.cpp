@@ -197,6 +197,13 @@ void PracticeGame::NewGame(bool resumed) {
     NewLevel(3, 3 + std::min(level_, 4));
 }
 
+void PracticeGame::StartGameOn(const PracticeBoard& board) {
+  NewGame(false);
+  board_ = board;
+  ++stats_.games;
+  Show(Screen::Board);
+}
+
 void PracticeGame::NewLevel(int minHeight, int maxHeight) {
   levelCleared_ = levelChain_ = levelStars_ = levelSpecials_ = 0;
   movesSinceRow_ = 0;

@@ -90,6 +90,9 @@ class PracticeGame {
   void MoveTo(PagePoint p, int64_t now);
   void Release(PagePoint p, int64_t now);
 
+  // Begins a game on a board set up beforehand (a puzzle), at the settings' level.
+  void StartGameOn(const PracticeBoard& board);
+
   Scene SceneNow() const;
   // Changes whenever the page would look different, apart from a running animation.
   uint64_t Version() const { return version_; }
