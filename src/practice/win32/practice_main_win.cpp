@@ -62,7 +62,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
 
   FILE* log = nullptr;
   if (!options.logPath.empty()) {
-    log = _wfopen(Widen(options.logPath).c_str(), L"w");
+    // Binary: lines end in a bare line feed, the same on every platform, for tools that read them.
+    log = _wfopen(Widen(options.logPath).c_str(), L"wb");
     if (log == nullptr) {
       Tell("stackem-practice: cannot write the log file \"" + options.logPath + "\"\n", true);
       return 2;
