@@ -98,7 +98,8 @@ TEST_F(PracticeWindow, IsPlayedThroughTheScreenAndTheMouse) {
 
   // Every legal drag of the top tile of column 1 goes through.
   int target = 2;
-  while (!window.game().board().CanDrop(1, top, target)) ++target;
+  while (target <= 10 && !window.game().board().CanDrop(1, top, target)) ++target;
+  ASSERT_LE(target, 10) << "a fresh board lets the top tile of column 1 go somewhere";
   Press(185 + 20, 120 + 45 * (top - 1) + 20);
   desktop.SetCursorPos(Point{Origin().x + 185 + 45 * (target - 1) + 20, Origin().y + 300});
   desktop.LeftButtonUp();

@@ -153,6 +153,10 @@ TEST(PracticePage, TheBoardMatchesNoDialogAndShowsItsMarkers) {
     EXPECT_TRUE(MatchingRows(page).empty()) << "seed " << seed;
     EXPECT_EQ(page.At(710, 11), Rgb(205, 155, 82));
     EXPECT_TRUE(Near(page.At(33, 387), Rgb(209, 176, 118), 9)) << "no row is coming yet";
+    // Nor while a tile is held over another column.
+    g.game.Press(testing::CellCentre(static_cast<int>(seed % kColumns) + 1, kRows), 10);
+    g.game.MoveTo(testing::CellCentre(static_cast<int>((seed + 4) % kColumns) + 1, 3), 20);
+    EXPECT_TRUE(MatchingRows(Render(g.game.SceneNow())).empty()) << "seed " << seed << ", a tile held";
   }
   Scene warned;
   const PracticeBoard empty;

@@ -168,7 +168,8 @@ void PracticeWindow::LayOut() {
 }
 
 void PracticeWindow::LogPagePlace() {
-  if (page_ == nullptr) return;
+  // A minimized window has no page on the screen to tell of.
+  if (page_ == nullptr || IsIconic(frame_)) return;
   RECT r;
   GetWindowRect(page_, &r);
   if (EqualRect(&r, &loggedPage_)) return;
