@@ -1,8 +1,24 @@
 #include "shell/form.h"
 
+#include <algorithm>
+
 #include "shell/menu_tree.h"
 
 namespace vorlint {
+
+int32_t ScrolledValue(int32_t value, ScrollAction action, int32_t thumb) {
+  int64_t to = value;
+  switch (action) {
+    case ScrollAction::LineLeft: to -= Form::kScrollSmallChange; break;
+    case ScrollAction::LineRight: to += Form::kScrollSmallChange; break;
+    case ScrollAction::PageLeft: to -= Form::kScrollLargeChange; break;
+    case ScrollAction::PageRight: to += Form::kScrollLargeChange; break;
+    case ScrollAction::ToMin: to = Form::kScrollMin; break;
+    case ScrollAction::ToMax: to = Form::kScrollMax; break;
+    case ScrollAction::ThumbTo: to = thumb; break;
+  }
+  return static_cast<int32_t>(std::clamp<int64_t>(to, Form::kScrollMin, Form::kScrollMax));
+}
 
 Form::Form() {
   for (const MenuEntry& e : kMenuTree) menus_[Index(e.id)] = MenuItem{e.caption, e.enabled, e.visible};

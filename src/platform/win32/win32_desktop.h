@@ -5,6 +5,7 @@
 
 #include "platform/desktop.h"
 #include "scoped_win.h"
+#include "win32_file_system.h"
 
 namespace vorlint::win32 {
 
@@ -32,12 +33,14 @@ class Win32Desktop final : public Desktop {
   bool IsCtrlDown() override;
   void Beep() override;
   std::string ProgramFolder() override;
+  FileSystem& Files() override { return files_; }
   [[noreturn]] void EndProcess() override;
 
  private:
   // The capture surface: a top-down 32-bit DIB section of the screen's size, read in place.
   bool EnsureSurface(Size size);
 
+  Win32FileSystem files_;
   GdiObject<HBITMAP> surface_;
   uint32_t* surfaceBits_ = nullptr;
   Size surfaceSize_;
