@@ -169,7 +169,11 @@ void Win32MainWindow::RebuildMenuBar() {
     AppendMenuW(menuBar_, flags, popup != nullptr ? reinterpret_cast<UINT_PTR>(popup) : CommandOf(e.id),
                 Widen(item.caption).c_str());
   }
-  if (hwnd_ != nullptr) DrawMenuBar(hwnd_);
+  if (hwnd_ == nullptr) return;
+  DrawMenuBar(hwnd_);
+  // The menu bar's height changes with its entries (an empty bar takes none): keep the client
+  // area at the model's height, so that the editor's growth and shrinking stay exact.
+  MirrorClientHeight();
 }
 
 void Win32MainWindow::MirrorMenuItem(MenuId id) {
