@@ -102,6 +102,11 @@ xdotool key s
 sleep 0.3
 xdotool key f
 e2e_check "the Frequency editor opens at 0:00" probe_until 'control 200 "0:00"'
+# The open editor has the keyboard: End and Home move the bar to its ends.
+e2e_key_to_bar End
+e2e_check "End gives 59:59" probe_until 'control 200 "59:59"'
+e2e_key_to_bar Home
+e2e_check "Home gives 0:00" probe_until 'control 200 "0:00"'
 for _ in 1 2 3 4 5 6 7 8 9 10; do click_trough_right; done
 e2e_check "Frequency 50 reads 4:06 live" probe_until 'control 200 "4:06"'
 e2e_key_to_bar alt+s

@@ -283,7 +283,11 @@ void Win32MainWindow::MirrorColors() {
 void Win32MainWindow::MirrorScrollBar() {
   const ScrollBar& bar = main_.form().GetScrollBar();
   SetScrollPos(scrollBar_, SB_CTL, bar.value, TRUE);
+  const bool wasEnabled = IsWindowEnabled(scrollBar_) != FALSE;
   EnableWindow(scrollBar_, bar.enabled ? TRUE : FALSE);
+  // An open editor takes the keyboard: arrows, Page Up/Down, Home and End move the value.
+  if (bar.enabled && !wasEnabled) SetFocus(scrollBar_);
+  if (!bar.enabled && GetFocus() == scrollBar_) SetFocus(hwnd_);
 }
 
 void Win32MainWindow::MirrorTimer(TimerId id) {
