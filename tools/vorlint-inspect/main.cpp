@@ -1,6 +1,7 @@
 // vorlint-inspect: the program's own eyes and brain on demand.
 //   vorlint-inspect board [FILE|-]            board text in, best move and status out
 //   vorlint-inspect bench FILE [--repeat N]   time the move search on boards separated by '---'
+//   vorlint-inspect settings FILE             what the program would load from a settings file
 // Malformed input ends with exit code 2 and a message that names the line or the problem.
 #include <charconv>
 #include <chrono>
@@ -14,6 +15,7 @@
 #include "board/board_text.h"
 #include "board/move_finder.h"
 #include "board/move_play.h"
+#include "inspect_settings.h"
 
 namespace vorlint {
 namespace {
@@ -22,7 +24,8 @@ constexpr int kBadInput = 2;
 
 int Usage() {
   std::cerr << "usage: vorlint-inspect board [FILE|-]\n"
-               "       vorlint-inspect bench FILE [--repeat N]\n";
+               "       vorlint-inspect bench FILE [--repeat N]\n"
+               "       vorlint-inspect settings FILE\n";
   return kBadInput;
 }
 
@@ -105,6 +108,7 @@ int Run(int argc, char** argv) {
     if (argc > 3) return Usage();
     return InspectBoard(argc == 3 ? argv[2] : "-");
   }
+  if (command == "settings") return InspectSettings(argc - 1, argv + 1, std::cout, std::cerr);
   if (command == "bench") {
     if (argc != 3 && argc != 5) return Usage();
     int repeat = 1;
