@@ -216,7 +216,7 @@ void DrawBoard(PageCanvas& canvas, const Scene& scene) {
   canvas.Fill({0, 0, kGameWidth, kPageHeight}, kBoardPage);
   canvas.Fill({0, 0, kGameWidth, 28}, kTopBar);
   canvas.Text(190, 10, 1, kLabel, "SCORE " + std::to_string(scene.score));
-  canvas.Fill({696, 3, 792, 25}, kDifficultyColor);
+  canvas.Fill({696, 3, 792, 25}, scene.levelOver ? kTopBar : kDifficultyColor);
   canvas.Text(724, 8, 1, kBrown, "LEVEL " + std::to_string(scene.level));
 
   // The row gauge: calm, or the warning colour when the next move brings a row.

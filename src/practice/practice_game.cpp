@@ -357,6 +357,7 @@ Scene PracticeGame::SceneNow() const {
   s.score = gameScore_;
   s.movesToRow = RowInterval() - movesSinceRow_;
   s.rowWarning = RowWarning();
+  s.levelOver = afterPhases_.has_value();
   s.message = Message();
   s.board = &board_;
   int64_t start = phasesStart_;

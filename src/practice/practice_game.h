@@ -70,6 +70,9 @@ struct Scene {
   int64_t score = 0;
   int movesToRow = 0;
   bool rowWarning = false;
+  // The level has been won or the game lost, and the board plays out its last clears before the
+  // dialog comes: the level badge gives way to a plain one, as the board takes no more moves.
+  bool levelOver = false;
   std::vector<std::string> message;  // the dialog's lines
   const PracticeBoard* board = nullptr;
   const Phase* phase = nullptr;  // null when the board stands still

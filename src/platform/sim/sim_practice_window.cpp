@@ -30,9 +30,10 @@ SimPracticeWindow::SimPracticeWindow(SimDesktop& desktop, const practice::Practi
   top.title = practice::WindowTitle(options);
   top.className = "Chrome_WidgetWin_1";
   top.rect = outer;
-  top.paint = [this](int32_t x, int32_t y) {
+  top.paintRow = [this](int32_t y, int32_t x0, int32_t x1, uint32_t* out) {
     const SimWindow* w = desktop_.Window(handle_);
-    return FramePixel(x, y, w != nullptr ? w->rect.Width() : 0);
+    const int32_t width = w != nullptr ? w->rect.Width() : 0;
+    for (int32_t x = x0; x < x1; ++x) *out++ = FramePixel(x, y, width);
   };
   top.onResize = [this](SimWindow& w) { LayOut(w); };
   handle_ = desktop_.AddWindow(std::move(top)).handle;
@@ -40,7 +41,7 @@ SimPracticeWindow::SimPracticeWindow(SimDesktop& desktop, const practice::Practi
   SimWindow page;
   page.parent = handle_;
   page.className = "Chrome_RenderWidgetHostHWND";
-  page.paint = [this](int32_t x, int32_t y) { return PagePixel(x, y); };
+  page.paintRow = [this](int32_t y, int32_t x0, int32_t x1, uint32_t* out) { PageRow(y, x0, x1, out); };
   page.onMouse = [this](InputEvent::Kind kind, Point at) { OnMouse(kind, at); };
   pageHandle_ = desktop_.AddWindow(std::move(page)).handle;
   LayOut(*desktop_.Window(handle_));
@@ -69,7 +70,7 @@ void SimPracticeWindow::LayOut(SimWindow& top) {
   }
 }
 
-uint32_t SimPracticeWindow::PagePixel(int32_t x, int32_t y) {
+void SimPracticeWindow::PageRow(int32_t y, int32_t x0, int32_t x1, uint32_t* out) {
   if (checkedAt_ != desktop_.Now() || game_.Version() != renderedVersion_) {
     checkedAt_ = desktop_.Now();
     game_.Advance(checkedAt_);
@@ -79,8 +80,11 @@ uint32_t SimPracticeWindow::PagePixel(int32_t x, int32_t y) {
       rendered_ = true;
     }
   }
-  if (x >= practice::kPageWidth || y >= practice::kPageHeight) return kBeyondPage;
-  return page_.At(x, y);
+  // The page shows at the top-left of the page area; beyond it the browser paints white.
+  const int32_t inPage = y < practice::kPageHeight ? std::clamp(practice::kPageWidth, x0, x1) : x0;
+  if (inPage > x0) out = std::copy(&page_.pixels()[static_cast<size_t>(y) * practice::kPageWidth + x0],
+                                   &page_.pixels()[static_cast<size_t>(y) * practice::kPageWidth + inPage], out);
+  std::fill(out, out + (x1 - inPage), kBeyondPage);
 }
 
 void SimPracticeWindow::OnMouse(InputEvent::Kind kind, Point at) {

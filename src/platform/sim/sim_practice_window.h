@@ -37,7 +37,8 @@ class SimPracticeWindow {
 
  private:
   void LayOut(SimWindow& top);
-  uint32_t PagePixel(int32_t x, int32_t y);
+  // Fills out[0 .. x1 - x0) with row y of the page area, columns x0 to x1.
+  void PageRow(int32_t y, int32_t x0, int32_t x1, uint32_t* out);
   void OnMouse(InputEvent::Kind kind, Point at);
   void Log(const std::string& line) const;
 
