@@ -7,7 +7,6 @@ namespace vorlint {
 
 namespace {
 
-constexpr int32_t kNoMoveWaitMs = 200;
 constexpr int32_t kChainStepMs = 500;
 constexpr int32_t kSingleGroupMs = 500;
 constexpr int32_t kSpecialMs = 1000;
@@ -21,17 +20,27 @@ Point InsideCell(Point origin, int32_t column, int32_t row, int32_t jx, int32_t 
 
 // Press at one cell, move, release at the other, and put the user's cursor back. Once started
 // the drag is always finished: a stop only cuts its waits short.
+// Even when the process is ended inside one of the waits, the button is released and the
+// cursor put back on the way out.
 void DragStack(MouseActuation& mouse, Point from, Point to, int32_t halfDelay) {
-  Desktop& desktop = mouse.desktop();
-  const Point saved = desktop.CursorPos();
-  desktop.SetCursorPos(from);
+  struct Drag {
+    Desktop& desktop;
+    Point saved = desktop.CursorPos();
+    bool pressed = false;
+    ~Drag() {
+      if (pressed) desktop.LeftButtonUp();
+      desktop.SetCursorPos(saved);
+    }
+  } drag{mouse.desktop()};
+  drag.desktop.SetCursorPos(from);
   mouse.WaitMs(halfDelay);
-  desktop.LeftButtonDown();
+  drag.desktop.LeftButtonDown();
+  drag.pressed = true;
   mouse.WaitMs(halfDelay);
-  desktop.SetCursorPos(to);
+  drag.desktop.SetCursorPos(to);
   mouse.WaitMs(halfDelay);
-  desktop.LeftButtonUp();
-  desktop.SetCursorPos(saved);
+  drag.desktop.LeftButtonUp();
+  drag.pressed = false;
 }
 
 int32_t Sum(int64_t value) {
@@ -60,7 +69,7 @@ void PlayMove(const BestMove& move, bool rowWarning, int32_t stepDelay, Point or
   if (!move.Found()) {
     // No legal move: dragging "cell 0,0" would press outside the board.
     form.ReportInfo(kNoMoveCaption);
-    mouse.WaitMs(kNoMoveWaitMs);
+    mouse.WaitMs(stepDelay);
     return;
   }
   const MoveReport report = ReportMove(move);

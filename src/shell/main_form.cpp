@@ -2,6 +2,7 @@
 
 #include "settings/pacing_scale.h"
 #include "tracking/game_locator.h"
+#include "tracking/play_step.h"
 #include "vision/checked_math.h"
 
 namespace vorlint {
@@ -98,6 +99,8 @@ void Main::Timer1_Timer() {
       desktop_.Beep();
       justStarted_ = false;
     }
+    PlayStep(desktop_, form_, mouse_, random_, settings_, gameOrigin_);
+    desktop_.PumpMessages();
   } catch (const StepFault&) {
     // Window geometry beyond the 32-bit range: nothing sensible to do in this tick.
   }

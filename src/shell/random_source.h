@@ -13,13 +13,13 @@ class RandomSource {
   virtual float Next() = 0;
 };
 
-// xoshiro128** over a SplitMix-expanded seed: small, fast and of good quality.
-// A whole number 0 .. n - 1: floor(r * n) for a fresh draw r.
+// A whole number 0 .. n - 1 (n > 0): floor(r * n) for a fresh draw r, in double precision.
 inline int32_t DrawBelow(RandomSource& random, int32_t n) {
   const auto drawn = static_cast<int32_t>(static_cast<double>(random.Next()) * n);
   return drawn < n ? drawn : n - 1;
 }
 
+// xoshiro128** over a SplitMix-expanded seed: small, fast and of good quality.
 class DefaultRandom final : public RandomSource {
  public:
   explicit DefaultRandom(uint32_t seed = 1) { Seed(seed); }

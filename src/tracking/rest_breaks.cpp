@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "input/mouse_actuation.h"
-#include "input/rounding.h"
+#include "vision/checked_math.h"
 #include "settings/pacing_scale.h"
 
 namespace vorlint {

@@ -24,13 +24,20 @@ inline int32_t CheckedMul(int32_t a, int32_t b) {
   return static_cast<int32_t>(product);
 }
 
-// value / 2 rounded to the nearest whole number, a half going to the even neighbour (151 / 2 is
-// 76, 153 / 2 is 76), as the program halves its step pace.
-inline int32_t HalfToEven(int64_t value) {
-  int64_t half = value / 2;
-  if (value % 2 != 0 && half % 2 != 0) half += value > 0 ? 1 : -1;
-  if (half < INT32_MIN || half > INT32_MAX) throw StepFault("time overflow");
-  return static_cast<int32_t>(half);
+// numerator / denominator rounded to the nearest whole number, a half going to the even
+// neighbour (151 / 2 is 76, 153 / 2 is 76, 2500 / 1000 is 2). denominator > 0.
+inline int32_t RoundHalfEven(int64_t numerator, int64_t denominator) {
+  int64_t q = numerator / denominator, r = numerator % denominator;
+  if (r < 0) {  // floor division
+    q -= 1;
+    r += denominator;
+  }
+  if (2 * r > denominator || (2 * r == denominator && q % 2 != 0)) q += 1;
+  if (q < INT32_MIN || q > INT32_MAX) throw StepFault("time overflow");
+  return static_cast<int32_t>(q);
 }
+
+// value / 2 rounded half to even, as the program halves its step pace.
+inline int32_t HalfToEven(int64_t value) { return RoundHalfEven(value, 2); }
 
 }  // namespace vorlint

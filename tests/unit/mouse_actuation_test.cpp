@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "input/rounding.h"
+#include "vision/checked_math.h"
 #include "platform/sim/sim_desktop.h"
 
 namespace vorlint {

@@ -140,7 +140,18 @@ TEST_F(MovePhase, WithoutALegalMoveNothingIsDraggedOffTheBoard) {
   PlayMove(BestMove{}, true, 300, kOrigin, form, mouse, random);
   EXPECT_TRUE(Inputs().empty());
   EXPECT_EQ(Info().caption, kNoMoveCaption);
-  EXPECT_EQ(desktop.Now() - start, 200);
+  EXPECT_EQ(desktop.Now() - start, 300) << "it waits the step's pace";
+}
+
+TEST_F(MovePhase, EndingTheProcessMidDragStillReleasesTheButton) {
+  // Quit arrives while the button is held (after the first half-delay wait of 150 ms).
+  desktop.Post(desktop.Now() + 200, [this] { desktop.EndProcess(); });
+  EXPECT_THROW(PlayMove(BestMove{3, 8, 5, 8, Outcome(0, 0, 0, kEmpty, false)}, false, 300, kOrigin, form, mouse,
+                        random),
+               sim::ProcessEnded);
+  EXPECT_FALSE(desktop.ButtonDown());
+  EXPECT_EQ(desktop.CursorPos(), kUserCursor);
+  EXPECT_EQ(Inputs().back().kind, InputEvent::Kind::Move);
 }
 
 TEST_F(MovePhase, ACoordinateOverflowIsAStepFault) {

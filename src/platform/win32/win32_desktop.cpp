@@ -96,9 +96,15 @@ Point Win32Desktop::CursorPos() {
 
 void Win32Desktop::SetCursorPos(Point p) { ::SetCursorPos(p.x, p.y); }
 
-void Win32Desktop::LeftButtonDown() { mouse_event(MOUSEEVENTF_LEFTDOWN, 0, 0, 0, 0); }
+void Win32Desktop::LeftButtonDown() {
+  mouse_event(MOUSEEVENTF_LEFTDOWN, 0, 0, 0, 0);
+  buttonHeld_ = true;
+}
 
-void Win32Desktop::LeftButtonUp() { mouse_event(MOUSEEVENTF_LEFTUP, 0, 0, 0, 0); }
+void Win32Desktop::LeftButtonUp() {
+  mouse_event(MOUSEEVENTF_LEFTUP, 0, 0, 0, 0);
+  buttonHeld_ = false;
+}
 
 // GetAsyncKeyState sees the key whichever program has the focus; during play that is the browser.
 bool Win32Desktop::IsCtrlDown() { return GetAsyncKeyState(VK_CONTROL) < 0; }
@@ -121,6 +127,10 @@ std::string Win32Desktop::ProgramFolder() {
   return Narrow(folder);
 }
 
-void Win32Desktop::EndProcess() { ExitProcess(0); }
+// Quit can come inside a drag's wait: never leave the user's button down behind us.
+void Win32Desktop::EndProcess() {
+  if (buttonHeld_) LeftButtonUp();
+  ExitProcess(0);
+}
 
 }  // namespace vorlint::win32

@@ -38,6 +38,8 @@ class Win32Desktop final : public Desktop {
   // The capture surface: a top-down 32-bit DIB section of the screen's size, read in place.
   bool EnsureSurface(Size size);
 
+  // Whether the program holds the left button down, so that ending the process releases it.
+  bool buttonHeld_ = false;
   GdiObject<HBITMAP> surface_;
   uint32_t* surfaceBits_ = nullptr;
   Size surfaceSize_;

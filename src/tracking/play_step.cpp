@@ -1,0 +1,42 @@
+#include "tracking/play_step.h"
+
+#include <exception>
+
+#include "board/board_phase.h"
+
+namespace vorlint {
+
+int32_t DrawStepDelay(int32_t speed, RandomSource& random) {
+  const int32_t base = CheckedAdd(CheckedMul(CheckedAdd(100, -speed), 20), 100);
+  return CheckedAdd(base / 2, DrawBelow(random, base));
+}
+
+void RespondToDialog(const ButtonCheck& check, const GameScreen& screen, int32_t stepDelay, Form& form,
+                     MouseActuation& mouse, RandomSource& random) {
+  form.SetLabelCaption(LabelId::Info, check.caption);
+  mouse.WaitMs(HalfToEven(stepDelay));
+  if (!mouse.IsRunning()) return;
+  const int32_t dx = DrawBelow(random, check.click.Width());
+  const int32_t dy = DrawBelow(random, check.click.Height());
+  const Point at = screen.At(CheckedAdd(check.click.left, dx), CheckedAdd(check.click.top, dy));
+  mouse.ClickAt(at.x, at.y, CheckedAdd(stepDelay, check.settleExtra));
+}
+
+void PlayStep(Desktop& desktop, Form& form, MouseActuation& mouse, RandomSource& random,
+              const SettingsRecord& settings, Point origin) {
+  try {
+    if (!mouse.IsRunning()) return;
+    const int32_t stepDelay = DrawStepDelay(settings.Option(OptionSlot::Speed), random);
+    const GameScreen screen{desktop.CaptureScreen(), origin};
+    if (const ButtonCheck* check = FirstMatchingCheck(screen)) {
+      RespondToDialog(*check, screen, stepDelay, form, mouse, random);
+      return;
+    }
+    PlayBoard(screen, stepDelay, form, mouse, random);
+  } catch (const std::exception&) {
+    // The step's fault trap: whatever went wrong, the step ends here and the next tick starts
+    // afresh. A status text already set stays.
+  }
+}
+
+}  // namespace vorlint

@@ -1,0 +1,63 @@
+#include "vision/button_checks.h"
+
+#include "vision/color_near.h"
+
+namespace vorlint {
+
+namespace {
+
+constexpr Color kLit = Rgb(91, 160, 253);  // every blue button's colour under the pointer
+
+constexpr SamplePoint One(int32_t x, int32_t y, Color c) { return SamplePoint{{x, y}, {c, c}, 1}; }
+constexpr SamplePoint Two(int32_t x, int32_t y, Color c1, Color c2) { return SamplePoint{{x, y}, {c1, c2}, 2}; }
+constexpr Rect ClickArea(int32_t x0, int32_t w, int32_t y0, int32_t h) { return Rect{x0, y0, x0 + w, y0 + h}; }
+
+// The large blue "Okay!" button: one shape, point B 47 pixels below point A, the click
+// rectangle starting 16 pixels below it.
+constexpr ButtonCheck OkayBang(int32_t ya) {
+  return ButtonCheck{"Okay!",      Two(400, ya, Rgb(47, 146, 216), kLit), Two(400, ya + 47, Rgb(90, 95, 211), kLit), 7,
+                     ClickArea(398, 51, ya + 16, 16), 500};
+}
+
+}  // namespace
+
+const std::array<ButtonCheck, kButtonCheckCount> kButtonChecks = {{
+    {"Continue Game", Two(400, 128, Rgb(46, 145, 216), kLit), Two(400, 175, Rgb(90, 95, 211), kLit), 7,
+     ClickArea(356, 127, 144, 15), 500},
+    OkayBang(458),
+    OkayBang(483),
+    OkayBang(496),
+    OkayBang(478),
+    OkayBang(490),
+    OkayBang(464),
+    {"< back <", One(12, 25, Rgb(39, 87, 165)), One(20, 25, Rgb(255, 255, 255)), 7, ClickArea(21, 14, 19, 14), 1000},
+    {"Continue", Two(400, 380, Rgb(47, 146, 216), kLit), Two(400, 414, Rgb(90, 95, 211), kLit), 7,
+     ClickArea(390, 69, 391, 12), 500},
+    {"Okay", Two(400, 367, Rgb(47, 145, 216), kLit), Two(400, 401, Rgb(89, 96, 211), kLit), 7,
+     ClickArea(406, 36, 378, 12), 500},
+    {"Play", One(377, 379, Rgb(70, 46, 30)), One(415, 485, Rgb(255, 255, 255)), 9, ClickArea(374, 54, 482, 20), 2000},
+    {"Next", One(400, 504, Rgb(108, 165, 174)), One(400, 505, Rgb(45, 100, 108)), 9, ClickArea(362, 78, 442, 6), 1000},
+}};
+
+namespace {
+bool Matches(Color sample, const SamplePoint& point, int16_t tolerance) {
+  for (int i = 0; i < point.count; ++i)
+    if (ColorNear(sample, point.references[static_cast<size_t>(i)], tolerance)) return true;
+  return false;
+}
+}  // namespace
+
+bool TwoPointTest(const GameScreen& screen, const SamplePoint& a, const SamplePoint& b, int16_t tolerance) {
+  if (!Matches(screen.PixelAt(a.at.x, a.at.y), a, tolerance)) return false;
+  return Matches(screen.PixelAt(b.at.x, b.at.y), b, tolerance);
+}
+
+const ButtonCheck* FirstMatchingCheck(const GameScreen& screen) {
+  for (const ButtonCheck& check : kButtonChecks)
+    if (TwoPointTest(screen, check.a, check.b, check.tolerance)) return &check;
+  return nullptr;
+}
+
+int RowOf(const ButtonCheck& check) { return static_cast<int>(&check - kButtonChecks.data()) + 1; }
+
+}  // namespace vorlint

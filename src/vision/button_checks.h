@@ -1,0 +1,42 @@
+// The game's dialogs and screens with one button to press, as a table of two-point colour
+// patterns tried in order on the step's capture.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "platform/geometry.h"
+#include "vision/game_screen.h"
+#include "vision/image.h"
+
+namespace vorlint {
+
+// A sample point (offset from the game origin) with one or two reference colours.
+struct SamplePoint {
+  Point at;
+  std::array<Color, 2> references;
+  int count;  // how many of `references` are used: 1 or 2
+};
+
+struct ButtonCheck {
+  const char* caption;  // the status text shown when the check matches
+  SamplePoint a;
+  SamplePoint b;
+  int16_t tolerance;
+  Rect click;  // offsets from the game origin; a click lands in [left, right) x [top, bottom)
+  int32_t settleExtra;  // milliseconds added to the step's pace for the wait after the click
+};
+
+constexpr int kButtonCheckCount = 12;
+extern const std::array<ButtonCheck, kButtonCheckCount> kButtonChecks;
+
+// Point A is read first; point B only when A matched one of its references.
+bool TwoPointTest(const GameScreen& screen, const SamplePoint& a, const SamplePoint& b, int16_t tolerance);
+
+// The first check in table order that the screen shows, or nullptr.
+const ButtonCheck* FirstMatchingCheck(const GameScreen& screen);
+
+// The 1-based row of a check in the table.
+int RowOf(const ButtonCheck& check);
+
+}  // namespace vorlint

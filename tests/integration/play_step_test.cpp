@@ -1,0 +1,139 @@
+// The play step on the simulated desktop: its pace, its one capture, and the answers to dialogs.
+#include "tracking/play_step.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <vector>
+
+#include "platform/sim/sim_desktop.h"
+
+namespace vorlint {
+namespace {
+
+using sim::InputEvent;
+using sim::SimDesktop;
+
+struct Running final : RunState {
+  bool running = true;
+  bool IsRunning() const override { return running; }
+};
+
+// Draws r from a list, then 0.5 for ever.
+struct ListRandom final : RandomSource {
+  std::vector<float> draws;
+  size_t next = 0;
+  void Seed(uint32_t) override {}
+  float Next() override { return next < draws.size() ? draws[next++] : 0.5f; }
+};
+
+TEST(StepDelay, RangeByTheSpeed) {
+  struct Case {
+    int speed, low, high;
+  } cases[] = {{100, 50, 149}, {90, 150, 449}, {50, 550, 1649}, {1, 1040, 3119}};
+  for (const Case& c : cases) {
+    ListRandom lowest, highest;
+    lowest.draws = {0.0f};
+    highest.draws = {1.0f - 0x1.0p-24f};
+    EXPECT_EQ(DrawStepDelay(c.speed, lowest), c.low) << c.speed;
+    EXPECT_EQ(DrawStepDelay(c.speed, highest), c.high) << c.speed;
+  }
+}
+
+// A screen-sized window that shows chosen colours at chosen game offsets.
+class PlayStepTest : public ::testing::Test {
+ protected:
+  static constexpr Point kOrigin{150, 200};
+
+  PlayStepTest() : mouse(desktop, run) {
+    sim::SimWindow page;
+    page.title = "page";
+    page.rect = Rect{0, 0, 1280, 1024};
+    page.paint = [this](int32_t x, int32_t y) {
+      auto it = colors.find({x - kOrigin.x, y - kOrigin.y});
+      return it == colors.end() ? PixelFromColor(Rgb(20, 20, 20)) : PixelFromColor(it->second);
+    };
+    desktop.AddWindow(std::move(page));
+    desktop.SetCursorPos(Point{5, 5});
+  }
+
+  void ShowCheck(const ButtonCheck& check) {
+    colors[{check.a.at.x, check.a.at.y}] = check.a.references[0];
+    colors[{check.b.at.x, check.b.at.y}] = check.b.references[0];
+  }
+  // The step with a StepDelay of 100: Speed 100 and a first draw of 0.5.
+  void Step() {
+    settings.SetOption(OptionSlot::Speed, 100);
+    PlayStep(desktop, form, mouse, random, settings, kOrigin);
+  }
+  std::vector<InputEvent> Presses() const {
+    std::vector<InputEvent> out;
+    for (const InputEvent& e : desktop.Inputs())
+      if (e.kind == InputEvent::Kind::Down) out.push_back(e);
+    return out;
+  }
+
+  SimDesktop desktop{Size{1280, 1024}};
+  Running run;
+  MouseActuation mouse;
+  Form form;
+  ListRandom random;
+  SettingsRecord settings;
+  std::map<std::pair<int32_t, int32_t>, Color> colors;
+};
+
+TEST_F(PlayStepTest, StoppedDoesNothing) {
+  run.running = false;
+  ShowCheck(kButtonChecks[10]);
+  Step();
+  EXPECT_TRUE(desktop.Inputs().size() == 1);  // only the fixture's own cursor placement
+  EXPECT_EQ(form.GetLabel(LabelId::Info).caption, "");
+  EXPECT_EQ(desktop.Now(), 0);
+}
+
+TEST_F(PlayStepTest, DialogWaitsHalfThePaceClicksInsideAndSettles) {
+  struct Case {
+    int row;
+    int64_t before, after;
+  } cases[] = {{11, 50, 2100}, {2, 50, 600}, {8, 50, 1100}};
+  for (const Case& c : cases) {
+    colors.clear();
+    const ButtonCheck& check = kButtonChecks[static_cast<size_t>(c.row - 1)];
+    ShowCheck(check);
+    random.draws = {0.5f, 0.0f, 1.0f - 0x1.0p-24f};  // pace 100; then the click's corner draws
+    random.next = 0;
+    const int64_t start = desktop.Now();
+    const size_t first = Presses().size();
+    Step();
+    EXPECT_EQ(form.GetLabel(LabelId::Info).caption, check.caption);
+    ASSERT_EQ(Presses().size(), first + 1) << c.row;
+    const InputEvent press = Presses().back();
+    EXPECT_EQ(press.time - start, c.before) << c.row;
+    EXPECT_EQ(desktop.Now() - press.time, c.after) << c.row;
+    EXPECT_EQ(press.at, (Point{kOrigin.x + check.click.left, kOrigin.y + check.click.bottom - 1})) << c.row;
+    EXPECT_EQ(desktop.CursorPos(), (Point{5, 5}));
+  }
+}
+
+TEST_F(PlayStepTest, PauseBeforeTheClickKeepsTheCaptionAndClicksNothing) {
+  ShowCheck(kButtonChecks[1]);
+  desktop.Post(20, [this] { run.running = false; });
+  Step();
+  EXPECT_EQ(form.GetLabel(LabelId::Info).caption, "Okay!");
+  EXPECT_TRUE(Presses().empty());
+}
+
+TEST_F(PlayStepTest, NoDialogGoesOnToTheBoard) {
+  Step();
+  EXPECT_EQ(form.GetLabel(LabelId::Info).caption, "No difficulty");
+  EXPECT_TRUE(Presses().empty());
+}
+
+TEST_F(PlayStepTest, AFaultEndsTheStepSilently) {
+  ShowCheck(kButtonChecks[1]);
+  PlayStep(desktop, form, mouse, random, settings, Point{INT32_MAX - 10, 0});
+  EXPECT_TRUE(Presses().empty());
+}
+
+}  // namespace
+}  // namespace vorlint
