@@ -34,10 +34,12 @@ boards=$(mktemp)
 trap 'rm -f "$boards"' EXIT
 printf '%s' "$top"$'..........\n.11112....\n344441....\n---\n'"$top"$'..........\n..........\n1.2.......\n' >"$boards"
 out=$("$inspect" bench "$boards" --repeat 3)
-if ! [[ $out =~ ^boards\ 2\ searches\ 6\ microseconds-per-search\ [0-9]+\.[0-9]+$ ]]; then
+if ! [[ $out =~ ^boards\ 2\ searches\ 6\ microseconds-per-search\ [0-9]+\.[0-9]+$'\n'signature\ [0-9]+$ ]]; then
   echo "FAIL bench: $out"; fails=$((fails + 1))
 fi
 expect "bench repeat" '' 2 '' bench "$boards" --repeat 0
+expect "bench option" '' 2 '' bench "$boards" --times 3
+expect "bench unplayable" '' 2 '' bench <(printf '%s' "$top"$'..........\n..........\n..........\n')
 
 [ "$fails" -eq 0 ] && echo "all inspect checks passed"
 exit "$fails"

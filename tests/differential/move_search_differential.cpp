@@ -6,8 +6,8 @@
 //       so a run is the same however many jobs share it. Prints a line per family and a total;
 //       exits 1 at any difference, printing the board and both answers.
 //   move_search_differential --write FAMILY COUNT [--seed S]
-//       Prints COUNT boards of one family as board text separated by "---" (the committed
-//       board sets under bench/boards were written this way).
+//       Prints COUNT boards of one family, or of all in turn ("all", the boards of a run), as
+//       board text separated by "---"; the board sets under bench/boards were written this way.
 #include <array>
 #include <charconv>
 #include <cstdint>
@@ -176,6 +176,7 @@ int Main(int argc, char** argv) {
       if (!ParseNumber<int>(argv[++i], run.jobs, 1) || run.jobs > 64) return Usage("--jobs needs 1 to 64");
     } else if (option == "--write" && i + 2 < argc) {
       const std::string name = argv[++i];
+      if (name == "all") write = kFamilies;
       for (int f = 0; f < kFamilies; ++f)
         if (fixtures::kFamilyNames[f] == name) write = f;
       if (write < 0) return Usage("no board family \"" + name + "\"");
@@ -187,7 +188,8 @@ int Main(int argc, char** argv) {
   if (write < 0) return run.Go();
   for (int64_t i = 0; i < writeCount; ++i) {
     if (i > 0) std::cout << "---\n";
-    std::cout << BoardText(fixtures::GenerateBoard(static_cast<BoardFamily>(write), run.seed + static_cast<uint64_t>(i)));
+    const auto family = static_cast<BoardFamily>(write == kFamilies ? i % kFamilies : write);
+    std::cout << BoardText(fixtures::GenerateBoard(family, run.seed + static_cast<uint64_t>(i)));
   }
   return 0;
 }
