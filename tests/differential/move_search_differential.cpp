@@ -97,8 +97,9 @@ struct Run {
         ++count.candidates;
         const MoveOutcome fast = SimulateMove(board, c, r, t);
         if (fast != o && moveDifferences.empty()) {
-          moveDifferences = "move " + Describe(BestMove{c, r, t, 0, fast}) + "\n rules say " +
-                            Describe(BestMove{c, r, t, 0, o}) + "\n";
+          const int32_t landing = board.topRow[t] - 1;
+          moveDifferences = "move " + Describe(BestMove{c, r, t, landing, fast}) + "\n rules say " +
+                            Describe(BestMove{c, r, t, landing, o}) + "\n";
         }
       });
       const BestMove found = FindBestMove(board);
