@@ -1,25 +1,55 @@
 #!/usr/bin/env bash
-# The demo: Vorlint.exe under Wine, on the user's display when there is one, else in Xvfb.
-# Start is pressed as a user would; a few seconds later a screenshot of the desktop goes to
-# out/demo.png and a summary to out/demo-summary.txt, and everything started is ended.
+# The demo: Vorlint.exe plays the practice game stackem-practice.exe under Wine, on the user's
+# display when there is one, else in Xvfb. The practice game opens at its title screen at a size
+# Vorlint must fix; Start is pressed from the keyboard as a user would; after DEMO_SECONDS (60) of
+# play a screenshot of the desktop goes to out/demo.png, and a summary (the bar's state, the
+# practice game's own summary, and the processor time Vorlint.exe used) to out/demo-summary.txt.
+# Everything started is ended.
 set -u
 E2E_USE_DISPLAY=1
 source "$(dirname "$0")/../tests/e2e/lib.sh"
 OUT="$E2E_ROOT/out"
+SECONDS_OF_PLAY=${DEMO_SECONDS:-60}
 mkdir -p "$OUT"
 e2e_start_display || exit 1
 e2e_wine_ready
 
+rm -f "$OUT/practice.log"
+e2e_start "$VORLINT_WINDOWS_DIR/stackem-practice.exe" --log "$(winepath -w "$OUT/practice.log")"
 e2e_start "$VORLINT_WINDOWS_DIR/Vorlint.exe"
 up() { e2e_probe --no-menu | grep -q '^control 200 "Ready"'; }
 e2e_wait_for 60 up || { echo "Vorlint did not start" >&2; exit 1; }
-e2e_key_to_bar alt+s
-sleep "${DEMO_SECONDS:-5}"
+vorlint_pid=$(pgrep -x Vorlint.exe | head -n 1)
+cpu_ticks() { awk '{print $14 + $15}' "/proc/$vorlint_pid/stat" 2>/dev/null || echo 0; }
 
+e2e_key_to_bar alt+s
+echo "Playing for $SECONDS_OF_PLAY seconds..."
+ticks_before=$(cpu_ticks)
+sleep "$SECONDS_OF_PLAY"
+ticks_after=$(cpu_ticks)
 import -window root "$OUT/demo.png"
+bar=$(e2e_probe)
+
+# Pause with Ctrl, as a user would, then close the practice game so that it writes its summary.
+xdotool keydown Control_L; sleep 0.3; xdotool keyup Control_L
+sleep 1
+game_xid=$(xdotool search --name "Stack'em HD" 2>/dev/null | head -n 1)
+if [ -n "$game_xid" ]; then
+  timeout 5 xdotool windowfocus --sync "$game_xid" 2>/dev/null || xdotool windowfocus "$game_xid"
+  xdotool key alt+F4
+fi
+closed() { grep -q '^summary ' "$OUT/practice.log" 2>/dev/null; }
+e2e_wait_for 10 closed
+
+hz=$(getconf CLK_TCK)
 {
-  echo "Vorlint demo, $(date -u '+%Y-%m-%d %H:%M UTC'), display $DISPLAY"
-  e2e_probe
+  echo "Vorlint demo, $(date -u '+%Y-%m-%d %H:%M UTC'), display $DISPLAY, $SECONDS_OF_PLAY s of play"
+  echo "Vorlint bar:"
+  grep -E '^(menu 2|control 200)' <<<"$bar"
+  echo "Practice game: $(grep -c ' accepted$' "$OUT/practice.log") moves accepted, $(grep -c ' rejected$' "$OUT/practice.log") rejected, $(grep -c '^stray' "$OUT/practice.log") stray presses"
+  grep '^summary ' "$OUT/practice.log"
+  awk -v t=$((ticks_after - ticks_before)) -v hz="$hz" -v s="$SECONDS_OF_PLAY" \
+    'BEGIN { printf "Vorlint.exe processor time: %.2f s in %d s of play (%.1f %% of one core)\n", t / hz, s, 100 * t / hz / s }'
 } >"$OUT/demo-summary.txt"
 cat "$OUT/demo-summary.txt"
 echo "Screenshot: $OUT/demo.png"

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/file_system.h"
 #include "platform/geometry.h"
 #include "vision/image.h"
 
@@ -55,6 +56,8 @@ class Desktop {
   // The folder that holds the program file, UTF-8, as the system names it: a drive root
   // ends in a backslash, any other folder does not.
   virtual std::string ProgramFolder() = 0;
+  // The files of the program's folder: its settings and its snapshot.
+  virtual FileSystem& Files() = 0;
   // Ends the process at once: nothing of the program runs after this call.
   [[noreturn]] virtual void EndProcess() = 0;
 };

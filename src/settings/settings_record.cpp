@@ -4,6 +4,12 @@
 
 namespace vorlint {
 
+const OptionInfo& OptionAt(OptionSlot slot) {
+  for (const OptionInfo& option : kOptions)
+    if (option.slot == slot) return option;
+  return kOptions.front();  // every OptionSlot has a row: not reached
+}
+
 uint8_t NormalizeOption(const OptionInfo& option, uint8_t value) {
   return value > kOptionMax ? option.fallback : value;
 }

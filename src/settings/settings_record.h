@@ -4,7 +4,6 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <string>
 
 namespace vorlint {
@@ -44,19 +43,14 @@ inline constexpr std::array<OptionInfo, 3> kOptions = {{
 
 constexpr uint8_t kOptionMax = 100;
 
+// The option kept at `slot`.
+const OptionInfo& OptionAt(OptionSlot slot);
+
 // Brings an option byte into 0..100: anything above falls back to the option's default.
 uint8_t NormalizeOption(const OptionInfo& option, uint8_t value);
 // The value text of an option: Speed in decimal, the rest-break options as clock text.
 std::string OptionValueText(OptionSlot slot, int32_t value);
 // The option's menu caption: its title, two spaces and its value text.
 std::string OptionMenuCaption(const OptionInfo& option, int32_t value);
-
-// Where the record lives between runs.
-class SettingsStore {
- public:
-  virtual ~SettingsStore() = default;
-  // The stored record, or nothing when there is no usable one.
-  virtual std::optional<SettingsRecord::Bytes> Load() = 0;
-};
 
 }  // namespace vorlint

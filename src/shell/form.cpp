@@ -1,5 +1,7 @@
 #include "shell/form.h"
 
+#include <algorithm>
+
 #include "shell/menu_tree.h"
 
 namespace vorlint {
@@ -7,6 +9,20 @@ namespace vorlint {
 void ApplyColors(Form& form, Color color) {
   const Color black = Rgb(0, 0, 0);
   form.SetColors(Colors{color, color == black ? Rgb(255, 255, 255) : black});
+}
+
+int32_t ScrolledValue(int32_t value, ScrollAction action, int32_t thumb) {
+  int64_t to = value;
+  switch (action) {
+    case ScrollAction::LineLeft: to -= Form::kScrollSmallChange; break;
+    case ScrollAction::LineRight: to += Form::kScrollSmallChange; break;
+    case ScrollAction::PageLeft: to -= Form::kScrollLargeChange; break;
+    case ScrollAction::PageRight: to += Form::kScrollLargeChange; break;
+    case ScrollAction::ToMin: to = Form::kScrollMin; break;
+    case ScrollAction::ToMax: to = Form::kScrollMax; break;
+    case ScrollAction::ThumbTo: to = thumb; break;
+  }
+  return static_cast<int32_t>(std::clamp<int64_t>(to, Form::kScrollMin, Form::kScrollMax));
 }
 
 Form::Form() {

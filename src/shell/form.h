@@ -36,11 +36,23 @@ struct ScrollBar {
   bool enabled = false;
 };
 
+// The window's colour while the program is stopped.
+constexpr Color kIdleColor = Rgb(250, 230, 160);
+
 struct Colors {
   Color back = Rgb(255, 255, 255);
   Color fore = Rgb(0, 0, 0);
   friend bool operator==(const Colors&, const Colors&) = default;
 };
+
+// What the user does to the scroll bar. A drag of the thumb counts once, where it ends.
+enum class ScrollAction { LineLeft, LineRight, PageLeft, PageRight, ToMin, ToMax, ThumbTo };
+
+// The scroll bar's value after a user action: arrows step by 1, the trough by 5, within 0..100;
+// `thumb` is where a drag of the thumb ended.
+int32_t ScrolledValue(int32_t value, ScrollAction action, int32_t thumb);
+
+enum class MessageIcon { Information, Exclamation };
 
 // What changed, so that a view can mirror just that.
 struct FormChange {
@@ -60,6 +72,13 @@ class FormView {
   virtual void PlaceWindow(Point topLeft, Size outer) = 0;
   // Puts the window above every window that is not topmost, for good.
   virtual void MakeTopmost() = 0;
+  // The height in pixels that the text takes in the label, word-wrapped at the label's fixed
+  // width (lblTalk) in its font.
+  virtual int32_t WrappedLabelHeight(LabelId id, const std::string& text) = 0;
+  // A message box over the window with an OK button; returns when the user has closed it.
+  virtual void ShowMessage(const std::string& title, const std::string& text, MessageIcon icon) = 0;
+  // Hides the whole window, or shows it again.
+  virtual void SetWindowVisible(bool visible) = 0;
 };
 
 // The colours of the window and its labels: black text, or white on exactly black.
@@ -72,6 +91,11 @@ class Form {
   static constexpr int32_t kClientWidth = 128;
   static constexpr int32_t kClientHeight = 32;
   static constexpr int32_t kTimerInterval[kTimerCount] = {100, 1000, 50};
+  // The scroll bar's range and steps, as designed.
+  static constexpr int32_t kScrollMin = 0;
+  static constexpr int32_t kScrollMax = 100;
+  static constexpr int32_t kScrollSmallChange = 1;
+  static constexpr int32_t kScrollLargeChange = 5;
 
   Form();
   void AttachView(FormView* view) { view_ = view; }

@@ -1,25 +1,17 @@
 #include "shell/main_form.h"
 
+#include "extras/about_box.h"
+#include "extras/snapshot.h"
 #include "settings/pacing_scale.h"
 #include "tracking/game_locator.h"
 #include "tracking/play_step.h"
 #include "vision/checked_math.h"
+#include "settings/settings_file.h"
 
 namespace vorlint {
 
-namespace {
-constexpr MenuId MenuOf(OptionSlot slot) {
-  switch (slot) {
-    case OptionSlot::Speed: return MenuId::Speed;
-    case OptionSlot::Frequency: return MenuId::Frequency;
-    case OptionSlot::Duration: return MenuId::Duration;
-  }
-  return MenuId::Speed;
-}
-}  // namespace
-
-Main::Main(Desktop& desktop, FormView& view, RandomSource& random, SettingsStore* store)
-    : desktop_(desktop), view_(view), random_(random), store_(store), mouse_(desktop, *this) {
+Main::Main(Desktop& desktop, FormView& view, RandomSource& random)
+    : desktop_(desktop), view_(view), random_(random), editor_(form_, view, settings_, *this), mouse_(desktop, *this) {
   form_.AttachView(&view_);
 }
 
@@ -37,9 +29,8 @@ void Main::Form_Activate() {
   if (startedUp_) return;  // the sequence runs once, when the window is first shown
   startedUp_ = true;
   random_.Seed(desktop_.TimeOfDaySeed());
-  if (store_ != nullptr) {
-    if (auto bytes = store_->Load()) settings_ = SettingsRecord(*bytes);
-  }
+  appFolder_ = AppFolderFrom(desktop_.ProgramFolder());
+  settings_ = LoadSettingsFile(desktop_.Files(), appFolder_ + kSettingsFileName);
   ApplyColors(kIdleColor);
   LoadOptions();
   view_.MakeTopmost();
@@ -51,12 +42,16 @@ void Main::Form_Activate() {
 void Main::LoadOptions() {
   for (const OptionInfo& option : kOptions) {
     const uint8_t value = NormalizeOption(option, settings_.Option(option.slot));
-    form_.SetMenuCaption(MenuOf(option.slot), OptionMenuCaption(option, value));
+    form_.SetMenuCaption(MenuOfOption(option.slot), OptionMenuCaption(option, value));
     settings_.SetOption(option.slot, value);
   }
 }
 
 void Main::ApplyColors(Color color) { vorlint::ApplyColors(form_, color); }
+
+bool Main::SaveSettingsFile() {
+  return vorlint::SaveSettingsFile(desktop_.Files(), appFolder_ + kSettingsFileName, settings_);
+}
 
 void Main::EndProgram() { desktop_.EndProcess(); }
 void Main::Form_Unload() { EndProgram(); }
@@ -124,9 +119,25 @@ void Main::OnMenu(MenuId id) {
   switch (id) {
     case MenuId::Start: mnuStart_Click(); break;
     case MenuId::Quit: mnuQuit_Click(); break;
+    case MenuId::Speed: editor_.Open(OptionSlot::Speed); break;
+    case MenuId::Frequency: editor_.Open(OptionSlot::Frequency); break;
+    case MenuId::Duration: editor_.Open(OptionSlot::Duration); break;
+    case MenuId::Save: editor_.Save(); break;
+    case MenuId::Picture: mnuPicture_Click(); break;
+    case MenuId::About: mnuAbout_Click(); break;
     default: break;  // the submenu owners have no command of their own
   }
 }
+
+void Main::OnScroll(ScrollAction action, int32_t thumb) {
+  if (!form_.GetScrollBar().enabled) return;
+  const int32_t before = form_.GetScrollBar().value;
+  form_.SetScrollValue(ScrolledValue(before, action, thumb));
+  if (form_.GetScrollBar().value != before) editor_.ScrollBarChanged();  // scrBar_Change
+}
+
+void Main::mnuPicture_Click() { TakeSnapshot(desktop_, view_, form_, mouse_, appFolder_); }
+void Main::mnuAbout_Click() { ShowAboutBox(view_); }
 
 void Main::OnTimer(TimerId id) {
   switch (id) {

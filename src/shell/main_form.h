@@ -3,10 +3,12 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "input/mouse_actuation.h"
 #include "input/run_state.h"
 #include "platform/desktop.h"
+#include "settings/option_editor.h"
 #include "settings/settings_record.h"
 #include "shell/form.h"
 #include "shell/random_source.h"
@@ -14,13 +16,11 @@
 
 namespace vorlint {
 
-constexpr Color kIdleColor = Rgb(250, 230, 160);
 constexpr const char* kStartCaption = "&Start";
 
-class Main final : public RunState {
+class Main final : public RunState, public OptionEditorHost {
  public:
-  // `store` may be null: the options then start at their defaults.
-  Main(Desktop& desktop, FormView& view, RandomSource& random, SettingsStore* store);
+  Main(Desktop& desktop, FormView& view, RandomSource& random);
 
   Form& form() { return form_; }
   const Form& form() const { return form_; }
@@ -38,13 +38,19 @@ class Main final : public RunState {
   void Timer3_Timer();
   void Timer4_Timer();
 
-  // Routes a menu command or a timer tick of the window to its handler.
+  // The extras.
+  void mnuPicture_Click();
+  void mnuAbout_Click();
+
+  // Routes a menu command, a timer tick or a user's action on the scroll bar to its handler.
   void OnMenu(MenuId id);
   void OnTimer(TimerId id);
+  void OnScroll(ScrollAction action, int32_t thumb);
 
   // Running exactly while the Start caption is not "&Start".
   bool IsRunning() const override { return form_.Menu(MenuId::Start).caption != kStartCaption; }
-  void ApplyColors(Color color);
+  void ApplyColors(Color color) override;
+  bool SaveSettingsFile() override;
 
   int32_t ElapsedSeconds() const { return elapsedSeconds_; }
   bool JustStarted() const { return justStarted_; }
@@ -52,6 +58,8 @@ class Main final : public RunState {
   SettingsRecord& Settings() { return settings_; }
   const RestBreaks& Breaks() const { return breaks_; }
   Point GameOrigin() const { return gameOrigin_; }
+  const std::string& AppFolder() const { return appFolder_; }
+  const OptionEditor& Editor() const { return editor_; }
   MouseActuation& Mouse() { return mouse_; }
 
  private:
@@ -61,9 +69,10 @@ class Main final : public RunState {
   Desktop& desktop_;
   FormView& view_;
   RandomSource& random_;
-  SettingsStore* store_;
   Form form_;
+  std::string appFolder_;
   SettingsRecord settings_;
+  OptionEditor editor_;
   MouseActuation mouse_;
 
   bool startedUp_ = false;

@@ -8,6 +8,7 @@
 #include "inspect_board.h"
 #include "inspect_io.h"
 #include "inspect_screen.h"
+#include "inspect_settings.h"
 
 namespace vorlint {
 namespace {
@@ -23,6 +24,7 @@ constexpr Command kCommands[] = {
     {"board", "[FILE|-]", InspectBoard},
     {"screen", "FILE.bmp --origin X,Y", InspectScreen},
     {"bench", "FILE [--repeat N]", InspectBench},
+    {"settings", "FILE", InspectSettings},
 };
 
 int Usage() {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/desktop.h"
+#include "platform/sim/sim_file_system.h"
 
 namespace vorlint::sim {
 
@@ -102,6 +103,7 @@ class SimDesktop final : public Desktop {
   bool IsCtrlDown() override { return ctrlDown_; }
   void Beep() override { ++beeps_; }
   std::string ProgramFolder() override { return programFolder_; }
+  SimFileSystem& Files() override { return files_; }
   [[noreturn]] void EndProcess() override;
 
  private:
@@ -142,6 +144,7 @@ class SimDesktop final : public Desktop {
   int beeps_ = 0;
   bool ended_ = false;
   std::string programFolder_ = "C:\\Games\\Vorlint";
+  SimFileSystem files_;
   std::vector<InputEvent> inputs_;
   int64_t pollsWithoutTime_ = 0;
   int64_t lastPollTime_ = -1;

@@ -1,11 +1,13 @@
 #include "platform/sim/sim_program.h"
 
+#include <algorithm>
+
 #include "shell/menu_tree.h"
 
 namespace vorlint::sim {
 
-SimProgram::SimProgram(SimDesktop& desktop, RandomSource& random, SettingsStore* store)
-    : desktop_(desktop), main_(desktop, *this, random, store) {
+SimProgram::SimProgram(SimDesktop& desktop, RandomSource& random)
+    : desktop_(desktop), main_(desktop, *this, random) {
   SimWindow bar;
   bar.title = Form::kCaption;
   bar.className = "VorlintBar";
@@ -34,6 +36,10 @@ void SimProgram::ChooseAt(int64_t time, MenuId id) {
   desktop_.Post(time, [this, id] {
     if (CanChoose(id)) main_.OnMenu(id);
   });
+}
+
+void SimProgram::ScrollAt(int64_t time, ScrollAction action, int32_t thumb) {
+  desktop_.Post(time, [this, action, thumb] { main_.OnScroll(action, thumb); });
 }
 
 void SimProgram::Mirror(FormChange change) {
@@ -74,5 +80,37 @@ void SimProgram::MakeTopmost() {
   Bar()->topmost = true;
   desktop_.BringToTop(handle_);
 }
+
+// Greedy word wrap at the label's width, as the window system wraps a label's text.
+int32_t SimProgram::WrappedLabelHeight(LabelId, const std::string& text) {
+  constexpr size_t kLineChars = kTalkWidth / kTalkCharWidth;
+  int32_t lines = 0;
+  size_t lineLength = 0;
+  size_t at = 0;
+  while (at < text.size()) {
+    const size_t end = std::min(text.find(' ', at), text.size());
+    const size_t word = end - at;
+    if (lines == 0 || (lineLength > 0 && lineLength + 1 + word > kLineChars)) {
+      ++lines;
+      lineLength = word;
+    } else {
+      lineLength += (lineLength > 0 ? 1 : 0) + word;
+    }
+    // A word longer than a line is broken across lines.
+    while (lineLength > kLineChars) {
+      ++lines;
+      lineLength -= kLineChars;
+    }
+    at = end + 1;
+  }
+  return lines * kTalkLineHeight;
+}
+
+void SimProgram::ShowMessage(const std::string& title, const std::string& text, MessageIcon icon) {
+  messages_.push_back(Message{title, text, icon});
+  messageMoments_.push_back(MessageMoment{Bar()->visible, main_.form().GetLabel(LabelId::Info).caption});
+}
+
+void SimProgram::SetWindowVisible(bool visible) { Bar()->visible = visible; }
 
 }  // namespace vorlint::sim

@@ -8,7 +8,7 @@
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
   vorlint::win32::Win32Desktop desktop;
   vorlint::DefaultRandom random;
-  vorlint::win32::Win32MainWindow window(instance, desktop, random, nullptr);
+  vorlint::win32::Win32MainWindow window(instance, desktop, random);
   if (!window.Create(showCommand)) return 1;
   MSG msg;
   while (GetMessageW(&msg, nullptr, 0, 0) > 0) {

@@ -5,6 +5,7 @@
 
 #include "platform/desktop.h"
 #include "scoped_win.h"
+#include "win32_file_system.h"
 
 namespace vorlint::win32 {
 
@@ -32,6 +33,7 @@ class Win32Desktop final : public Desktop {
   bool IsCtrlDown() override;
   void Beep() override;
   std::string ProgramFolder() override;
+  FileSystem& Files() override { return files_; }
   [[noreturn]] void EndProcess() override;
 
  private:
@@ -40,6 +42,7 @@ class Win32Desktop final : public Desktop {
 
   // Whether the program holds the left button down, so that ending the process releases it.
   bool buttonHeld_ = false;
+  Win32FileSystem files_;
   GdiObject<HBITMAP> surface_;
   uint32_t* surfaceBits_ = nullptr;
   Size surfaceSize_;

@@ -1,6 +1,8 @@
 #include "win32_main_window.h"
 
 #include <algorithm>
+#include <cwchar>
+#include <cwctype>
 
 #include "shell/menu_tree.h"
 
@@ -23,8 +25,8 @@ UINT CommandOf(MenuId id) { return static_cast<UINT>(kMenuCommandBase + Index(id
 COLORREF ToColorRef(Color c) { return static_cast<COLORREF>(c); }  // same layout: red in the low byte
 }  // namespace
 
-Win32MainWindow::Win32MainWindow(HINSTANCE instance, Desktop& desktop, RandomSource& random, SettingsStore* store)
-    : instance_(instance), main_(desktop, *this, random, store) {}
+Win32MainWindow::Win32MainWindow(HINSTANCE instance, Desktop& desktop, RandomSource& random)
+    : instance_(instance), main_(desktop, *this, random) {}
 
 Win32MainWindow::~Win32MainWindow() = default;
 
@@ -72,6 +74,14 @@ LRESULT Win32MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lPara
         return 0;
       }
       break;
+    case WM_HSCROLL:
+      if (reinterpret_cast<HWND>(lParam) == scrollBar_) {
+        OnScrollBar(LOWORD(wParam), HIWORD(wParam));
+        return 0;
+      }
+      break;
+    case WM_MENUCHAR:
+      return OnMenuChar(static_cast<wchar_t>(LOWORD(wParam)), reinterpret_cast<HMENU>(lParam));
     case WM_TIMER: {
       const int index = static_cast<int>(wParam) - kTimerIdBase;
       if (index >= 0 && index < kTimerCount) main_.OnTimer(static_cast<TimerId>(index));
@@ -102,6 +112,36 @@ LRESULT Win32MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lPara
   return DefWindowProcW(hwnd_, message, wParam, lParam);
 }
 
+// The control reports what the user did; the value moves by the design's steps, and the
+// handler runs when it changed. A thumb being dragged is followed only where it is let go.
+void Win32MainWindow::OnScrollBar(WORD code, WORD thumb) {
+  ScrollAction action;
+  switch (code) {
+    case SB_LINELEFT: action = ScrollAction::LineLeft; break;
+    case SB_LINERIGHT: action = ScrollAction::LineRight; break;
+    case SB_PAGELEFT: action = ScrollAction::PageLeft; break;
+    case SB_PAGERIGHT: action = ScrollAction::PageRight; break;
+    case SB_LEFT: action = ScrollAction::ToMin; break;
+    case SB_RIGHT: action = ScrollAction::ToMax; break;
+    case SB_THUMBPOSITION: action = ScrollAction::ThumbTo; break;
+    default: return;  // SB_THUMBTRACK, SB_ENDSCROLL
+  }
+  main_.OnScroll(action, static_cast<int32_t>(thumb));
+}
+
+// The option entries carry their value in the caption and no "&": their first letter chooses
+// them from the keyboard, as the design captions' access keys did.
+LRESULT Win32MainWindow::OnMenuChar(wchar_t key, HMENU menu) {
+  const int count = GetMenuItemCount(menu);
+  for (int i = 0; i < count; ++i) {
+    wchar_t text[128] = {};
+    GetMenuStringW(menu, static_cast<UINT>(i), text, 127, MF_BYPOSITION);
+    if (text[0] != L'\0' && std::wcschr(text, L'&') == nullptr && std::towupper(text[0]) == std::towupper(key))
+      return MAKELRESULT(i, MNC_EXECUTE);
+  }
+  return MAKELRESULT(0, MNC_IGNORE);
+}
+
 void Win32MainWindow::BuildMenus() {
   menuBar_ = CreateMenu();
   for (const MenuEntry& e : kMenuTree)
@@ -129,7 +169,11 @@ void Win32MainWindow::RebuildMenuBar() {
     AppendMenuW(menuBar_, flags, popup != nullptr ? reinterpret_cast<UINT_PTR>(popup) : CommandOf(e.id),
                 Widen(item.caption).c_str());
   }
-  if (hwnd_ != nullptr) DrawMenuBar(hwnd_);
+  if (hwnd_ == nullptr) return;
+  DrawMenuBar(hwnd_);
+  // The menu bar's height changes with its entries (an empty bar takes none): keep the client
+  // area at the model's height, so that the editor's growth and shrinking stay exact.
+  MirrorClientHeight();
 }
 
 void Win32MainWindow::MirrorMenuItem(MenuId id) {
@@ -184,6 +228,25 @@ void Win32MainWindow::CreateControls() {
   SetScrollRange(scrollBar_, SB_CTL, 0, 100, FALSE);
 }
 
+SIZE Win32MainWindow::TextExtent(HWND control, HFONT font, const std::wstring& text) const {
+  SIZE extent{0, 0};
+  ScopedGetDC dc(control);
+  ScopedSelect select(dc.get(), font);
+  GetTextExtentPoint32W(dc.get(), text.c_str(), static_cast<int>(text.size()), &extent);
+  return extent;
+}
+
+int32_t Win32MainWindow::WrappedLabelHeight(LabelId id, const std::string& text) {
+  HWND h = labels_[static_cast<int>(id)];
+  if (h == nullptr || text.empty()) return 0;
+  const std::wstring wide = Widen(text);
+  RECT r{0, 0, kTalkLabel.right - kTalkLabel.left, 0};
+  ScopedGetDC dc(h);
+  ScopedSelect select(dc.get(), reinterpret_cast<HFONT>(SendMessageW(h, WM_GETFONT, 0, 0)));
+  DrawTextW(dc.get(), wide.c_str(), static_cast<int>(wide.size()), &r, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+  return r.bottom - r.top;
+}
+
 void Win32MainWindow::MirrorLabel(LabelId id) {
   HWND h = labels_[static_cast<int>(id)];
   if (h == nullptr) return;
@@ -193,15 +256,20 @@ void Win32MainWindow::MirrorLabel(LabelId id) {
     HFONT font = label.bold ? infoBoldFont_.get() : infoFont_.get();
     SendMessageW(h, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     // The status line sizes itself to its text on one line and keeps its centre.
-    SIZE extent{0, 0};
-    {
-      ScopedGetDC dc(h);
-      ScopedSelect select(dc.get(), font);
-      GetTextExtentPoint32W(dc.get(), text.c_str(), static_cast<int>(text.size()), &extent);
-    }
+    const SIZE extent = TextExtent(h, font, text);
     const int width = std::max<int>(extent.cx + 2, 5);
     const int height = std::max<int>(extent.cy, kInfoHeight);
     SetWindowPos(h, nullptr, kInfoCentreX - width / 2, kInfoTop, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+  } else if (id == LabelId::Option) {
+    // The option's title sizes itself to its text.
+    const SIZE extent = TextExtent(h, optionFont_.get(), text);
+    SetWindowPos(h, nullptr, 0, 0, std::max<int>(extent.cx + 2, 5), std::max<int>(extent.cy, 15),
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  } else if (!label.caption.empty()) {
+    // The explanation wraps at its fixed width and grows downwards; emptied, it keeps its height.
+    SetWindowPos(h, nullptr, 0, 0, kTalkLabel.right - kTalkLabel.left,
+                 std::max<int>(WrappedLabelHeight(id, label.caption), kTalkLabel.bottom - kTalkLabel.top),
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
   SetWindowTextW(h, text.c_str());
   InvalidateRect(hwnd_, nullptr, TRUE);
@@ -215,7 +283,11 @@ void Win32MainWindow::MirrorColors() {
 void Win32MainWindow::MirrorScrollBar() {
   const ScrollBar& bar = main_.form().GetScrollBar();
   SetScrollPos(scrollBar_, SB_CTL, bar.value, TRUE);
+  const bool wasEnabled = IsWindowEnabled(scrollBar_) != FALSE;
   EnableWindow(scrollBar_, bar.enabled ? TRUE : FALSE);
+  // An open editor takes the keyboard: arrows, Page Up/Down, Home and End move the value.
+  if (bar.enabled && !wasEnabled) SetFocus(scrollBar_);
+  if (!bar.enabled && GetFocus() == scrollBar_) SetFocus(hwnd_);
 }
 
 void Win32MainWindow::MirrorTimer(TimerId id) {
@@ -259,6 +331,13 @@ Size Win32MainWindow::ClientSize() {
 void Win32MainWindow::PlaceWindow(Point topLeft, Size outer) {
   SetWindowPos(hwnd_, nullptr, topLeft.x, topLeft.y, outer.width, outer.height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
+
+void Win32MainWindow::ShowMessage(const std::string& title, const std::string& text, MessageIcon icon) {
+  const UINT style = MB_OK | (icon == MessageIcon::Information ? MB_ICONINFORMATION : MB_ICONEXCLAMATION);
+  MessageBoxW(hwnd_, Widen(text).c_str(), Widen(title).c_str(), style);
+}
+
+void Win32MainWindow::SetWindowVisible(bool visible) { ShowWindow(hwnd_, visible ? SW_SHOW : SW_HIDE); }
 
 void Win32MainWindow::MakeTopmost() {
   SetWindowPos(hwnd_, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);

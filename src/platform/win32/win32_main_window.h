@@ -7,6 +7,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 
 #include "platform/desktop.h"
 #include "scoped_win.h"
@@ -22,7 +23,7 @@ constexpr int kTimerIdBase = 1;        // + TimerId
 
 class Win32MainWindow final : public FormView {
  public:
-  Win32MainWindow(HINSTANCE instance, Desktop& desktop, RandomSource& random, SettingsStore* store);
+  Win32MainWindow(HINSTANCE instance, Desktop& desktop, RandomSource& random);
   ~Win32MainWindow() override;
 
   // Creates the window hidden, runs the load handler, shows it and runs the start-up sequence.
@@ -35,11 +36,16 @@ class Win32MainWindow final : public FormView {
   Size ClientSize() override;
   void PlaceWindow(Point topLeft, Size outer) override;
   void MakeTopmost() override;
+  int32_t WrappedLabelHeight(LabelId id, const std::string& text) override;
+  void ShowMessage(const std::string& title, const std::string& text, MessageIcon icon) override;
+  void SetWindowVisible(bool visible) override;
 
  private:
   static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
+  void OnScrollBar(WORD code, WORD thumb);
+  LRESULT OnMenuChar(wchar_t key, HMENU menu);
   void BuildMenus();
   void RebuildMenuBar();
   void MirrorMenuItem(MenuId id);
@@ -50,6 +56,7 @@ class Win32MainWindow final : public FormView {
   void MirrorClientHeight();
   void CreateControls();
   int Dpi() const;
+  SIZE TextExtent(HWND control, HFONT font, const std::wstring& text) const;
   HFONT CreatePointFont(const wchar_t* face, int hundredthsOfPoint, bool bold) const;
 
   HINSTANCE instance_;

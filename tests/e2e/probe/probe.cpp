@@ -1,7 +1,8 @@
 // vorlint-probe: reads the Vorlint window through the ordinary window API, as an accessibility
 // or automation tool would, and prints the report of window_report.h. Menus can only be read
 // from inside their process, so the probe loads a small helper DLL into the program for that.
-// Usage: vorlint-probe [--wait SECONDS] [--no-menu]
+// Usage: vorlint-probe [--wait SECONDS] [--no-menu] [--dialog TITLE]
+// With --dialog, it reports the program's dialog box (a message box) of that title instead.
 #include <windows.h>
 
 #include <cstdio>
@@ -70,22 +71,28 @@ bool PrintMenuReport(HWND w) {
 int main(int argc, char** argv) {
   double waitSeconds = 0;
   bool withMenu = true;
+  std::wstring dialog;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "--wait" && i + 1 < argc) waitSeconds = std::atof(argv[++i]);
     else if (a == "--no-menu") withMenu = false;
+    else if (a == "--dialog" && i + 1 < argc) dialog = probe::Widen(argv[++i]);
     else {
-      std::fprintf(stderr, "usage: vorlint-probe [--wait SECONDS] [--no-menu]\n");
+      std::fprintf(stderr, "usage: vorlint-probe [--wait SECONDS] [--no-menu] [--dialog TITLE]\n");
       return 2;
     }
   }
   HWND w = nullptr;
   const DWORD start = GetTickCount();
-  while ((w = FindWindowW(L"VorlintMain", nullptr)) == nullptr && GetTickCount() - start < waitSeconds * 1000) Sleep(100);
+  // "#32770" is the class of dialog boxes, message boxes among them.
+  const wchar_t* className = dialog.empty() ? L"VorlintMain" : L"#32770";
+  const wchar_t* title = dialog.empty() ? nullptr : dialog.c_str();
+  while ((w = FindWindowW(className, title)) == nullptr && GetTickCount() - start < waitSeconds * 1000) Sleep(100);
   if (w == nullptr) {
     std::printf("no window\n");
     return 1;
   }
+  if (!dialog.empty()) withMenu = false;
   if (withMenu) {
     if (!PrintMenuReport(w)) {
       std::printf("menu unreadable\n");

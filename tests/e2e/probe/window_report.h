@@ -1,7 +1,9 @@
 // Writes what the window API tells of the Vorlint window, one fact a line:
 //   window X Y W H / client W H / screen W H / topmost 0|1 / visible 0|1 / title "..."
 //   menu PATH "caption" enabled|grayed   (PATH: 1-based positions from the menu bar, dotted)
-//   control ID "text" X Y W H            (client coordinates)
+//   origin X Y                           (the client area's top-left corner on the screen)
+//   control ID "text" X Y W H [disabled]   (client coordinates)
+//   scroll ID POS                        (after the control line of a scroll bar)
 #pragma once
 
 #include <windows.h>
@@ -18,6 +20,15 @@ inline std::string Narrow(const wchar_t* w) {
   WideCharToMultiByte(CP_UTF8, 0, w, -1, s.data(), n, nullptr, nullptr);
   s.resize(static_cast<size_t>(n - 1));
   return s;
+}
+
+inline std::wstring Widen(const char* s) {
+  const int n = MultiByteToWideChar(CP_UTF8, 0, s, -1, nullptr, 0);
+  if (n <= 1) return {};
+  std::wstring w(static_cast<size_t>(n), L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, s, -1, w.data(), n);
+  w.resize(static_cast<size_t>(n - 1));
+  return w;
 }
 
 inline void WriteMenu(FILE* out, HMENU menu, const std::string& path) {
@@ -49,6 +60,10 @@ inline BOOL CALLBACK WriteChild(HWND child, LPARAM context) {
   ScreenToClient(c->parent, &tl);
   std::fprintf(c->out, "control %d \"%s\" %ld %ld %ld %ld%s\n", GetDlgCtrlID(child), Narrow(text).c_str(), tl.x,
                tl.y, r.right - r.left, r.bottom - r.top, IsWindowEnabled(child) ? "" : " disabled");
+  wchar_t className[64] = {};
+  GetClassNameW(child, className, 63);
+  if (lstrcmpiW(className, L"ScrollBar") == 0)
+    std::fprintf(c->out, "scroll %d %d\n", GetDlgCtrlID(child), GetScrollPos(child, SB_CTL));
   return TRUE;
 }
 
@@ -65,6 +80,9 @@ inline void WriteWindowReport(FILE* out, HWND w, bool withMenu) {
   std::fprintf(out, "topmost %d\n", (GetWindowLongW(w, GWL_EXSTYLE) & WS_EX_TOPMOST) ? 1 : 0);
   std::fprintf(out, "visible %d\n", IsWindowVisible(w) ? 1 : 0);
   std::fprintf(out, "title \"%s\"\n", Narrow(title).c_str());
+  POINT origin{0, 0};
+  ClientToScreen(w, &origin);
+  std::fprintf(out, "origin %ld %ld\n", origin.x, origin.y);
   if (withMenu) {
     if (HMENU bar = GetMenu(w)) WriteMenu(out, bar, "");
   }

@@ -1,0 +1,17 @@
+// The About command: the program's name, version and dates in a message box.
+#pragma once
+
+#include <string>
+
+#include "shell/form.h"
+
+namespace vorlint {
+
+constexpr int kVersion = 22;
+
+// The box's text; `caption` is the window's caption, the program's name.
+std::string AboutText(const std::string& caption);
+// Shows the box and returns when the user has closed it. Changes nothing on the window.
+void ShowAboutBox(FormView& view);
+
+}  // namespace vorlint

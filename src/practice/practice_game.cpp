@@ -1,0 +1,385 @@
+#include "practice/practice_game.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+namespace vorlint::practice {
+
+namespace {
+
+constexpr std::array<std::pair<Screen, const char*>, 8> kScreenNames = {{
+    {Screen::Title, "title"},
+    {Screen::ContinueGame, "continue-game"},
+    {Screen::Board, "board"},
+    {Screen::LevelWon, "level-won"},
+    {Screen::Next, "next"},
+    {Screen::GameOver, "game-over"},
+    {Screen::Continue, "continue"},
+    {Screen::Back, "back"},
+}};
+
+// Odds of the tiles that come onto the board.
+constexpr int kStarOdds = 14;
+constexpr int kSpecialOdds = 18;
+constexpr int kPointsPerTile = 10;
+
+bool BlueDialog(Screen s) {
+  return s == Screen::ContinueGame || s == Screen::LevelWon || s == Screen::GameOver || s == Screen::Continue;
+}
+
+// The column whose cells contain the point, 0 when it is off the grid.
+int ColumnAt(PagePoint p) {
+  if (!kGridRect.Contains(p)) return 0;
+  return (p.x - kGridLeft) / kCellPitch + 1;
+}
+int RowAt(PagePoint p) {
+  if (!kGridRect.Contains(p)) return 0;
+  return (p.y - kGridTop) / kCellPitch + 1;
+}
+
+}  // namespace
+
+const char* ScreenName(Screen screen) {
+  for (const auto& [s, name] : kScreenNames)
+    if (s == screen) return name;
+  return "";
+}
+
+std::optional<Screen> ScreenFromName(std::string_view name) {
+  for (const auto& [s, n] : kScreenNames)
+    if (name == n) return s;
+  return std::nullopt;
+}
+
+PracticeGame::PracticeGame(const GameSettings& settings, LogSink log, int64_t now)
+    : settings_(settings), log_(std::move(log)), random_(settings.seed), now_(now), level_(settings.level) {
+  // Every screen but the title belongs to a game that is going on.
+  if (settings_.start != Screen::Title) NewGame(settings_.start == Screen::ContinueGame);
+  if (settings_.start == Screen::Board) ++stats_.games;
+  Show(settings_.start);
+}
+
+const ButtonLook* ButtonFor(Screen screen, size_t messageLines) {
+  static constexpr auto kOkayBang = [] {
+    std::array<ButtonLook, kMaxMessageLines> b{};
+    for (int i = 0; i < kMaxMessageLines; ++i) b[i] = OkayBangAt(kOkayBangHeights[i]);
+    return b;
+  }();
+  switch (screen) {
+    case Screen::Title: return &kPlayButton;
+    case Screen::ContinueGame: return &kContinueGameButton;
+    case Screen::Board: return nullptr;
+    case Screen::LevelWon: return &kOkayBang[std::clamp<size_t>(messageLines, 1, kMaxMessageLines) - 1];
+    case Screen::Next: return &kNextButton;
+    case Screen::GameOver: return &kOkayButton;
+    case Screen::Continue: return &kContinueButton;
+    case Screen::Back: return &kBackButton;
+  }
+  return nullptr;
+}
+
+void PracticeGame::Log(const std::string& line) const {
+  if (log_) log_(line);
+}
+
+void PracticeGame::Show(Screen screen) {
+  screen_ = screen;
+  if (BlueDialog(screen)) ++blueDialogs_;
+  ++version_;
+  Log(std::string("screen ") + ScreenName(screen));
+}
+
+void PracticeGame::Advance(int64_t now) {
+  if (now <= now_) return;
+  now_ = now;
+  if (phases_.empty()) return;
+  int64_t end = phasesStart_;
+  for (const Phase& p : phases_) end += p.duration;
+  if (now_ < end) return;
+  phases_.clear();
+  ++version_;
+  if (afterPhases_) {
+    const Screen next = *afterPhases_;
+    afterPhases_.reset();
+    Show(next);
+  }
+}
+
+void PracticeGame::Press(PagePoint p, int64_t now) {
+  Advance(now);
+  buttonHeld_ = false;
+  heldCol_ = heldRow_ = hoverCol_ = 0;
+  if (const ButtonLook* button = Button()) {
+    buttonHeld_ = button->press.Contains(p);
+  } else {
+    const int col = ColumnAt(p), row = RowAt(p);
+    if (col != 0 && !board_.At(col, row).Empty()) {
+      heldCol_ = col;
+      heldRow_ = row;
+      hoverCol_ = col;
+      ++version_;
+      return;
+    }
+  }
+  if (!buttonHeld_) {
+    ++stats_.stray;
+    Log("stray " + std::to_string(p.x) + "," + std::to_string(p.y));
+  }
+}
+
+void PracticeGame::MoveTo(PagePoint p, int64_t now) {
+  Advance(now);
+  if (heldCol_ == 0) return;
+  const int col = ColumnAt(p);
+  if (col != hoverCol_) {
+    hoverCol_ = col;
+    ++version_;
+  }
+}
+
+void PracticeGame::Release(PagePoint p, int64_t now) {
+  Advance(now);
+  if (buttonHeld_) {
+    buttonHeld_ = false;
+    const ButtonLook* button = Button();
+    if (button != nullptr && button->press.Contains(p)) {
+      Log(std::string("click \"") + button->caption + "\"");
+      Click(screen_);
+    }
+    return;
+  }
+  if (heldCol_ == 0) return;
+  const int col = heldCol_, row = heldRow_, target = ColumnAt(p);
+  heldCol_ = heldRow_ = hoverCol_ = 0;
+  ++version_;
+  const std::string move = "drag " + std::to_string(col) + "," + std::to_string(row) + " to " + std::to_string(target);
+  // A board in motion takes no move: the tiles are not where they will be.
+  if (screen_ != Screen::Board || Animating() || !board_.CanDrop(col, row, target)) {
+    Log(move + " rejected");
+    return;
+  }
+  Log(move + " accepted");
+  PerformDrop(col, row, target);
+}
+
+void PracticeGame::Click(Screen screen) {
+  switch (screen) {
+    case Screen::Title:
+      ++stats_.games;
+      NewGame(false);
+      Show(Screen::Board);
+      break;
+    case Screen::ContinueGame:
+      ++stats_.games;
+      Show(Screen::Board);
+      break;
+    case Screen::LevelWon: Show(Screen::Next); break;
+    case Screen::Next:
+      ++level_;
+      NewLevel(3, 3 + std::min(level_, 4));
+      Show(Screen::Board);
+      break;
+    case Screen::GameOver: Show(Screen::Continue); break;
+    case Screen::Continue: Show(Screen::Back); break;
+    case Screen::Back: Show(Screen::Title); break;
+    case Screen::Board: break;
+  }
+}
+
+void PracticeGame::NewGame(bool resumed) {
+  level_ = settings_.level;
+  gameScore_ = 0;
+  // A game left off earlier stands taller than a fresh one.
+  if (resumed)
+    NewLevel(5, 7);
+  else
+    NewLevel(3, 3 + std::min(level_, 4));
+}
+
+void PracticeGame::StartGameOn(const PracticeBoard& board) {
+  NewGame(false);
+  board_ = board;
+  ++stats_.games;
+  Show(Screen::Board);
+}
+
+void PracticeGame::NewLevel(int minHeight, int maxHeight) {
+  levelCleared_ = levelChain_ = levelStars_ = levelSpecials_ = 0;
+  movesSinceRow_ = 0;
+  phases_.clear();
+  afterPhases_.reset();
+  board_ = PracticeBoard{};
+  for (int col = 1; col <= kColumns; ++col) {
+    const int height = minHeight + random_.Below(maxHeight - minHeight + 1);
+    for (int row = kRows; row > kRows - height; --row) {
+      // A fresh board holds no group that would clear at once.
+      Tile& t = board_.At(col, row);
+      for (int attempt = 0; attempt < 8; ++attempt) {
+        t = RandomTile();
+        if (board_.FindClear().count == 0) break;
+      }
+      // Unlucky draws: a kind that neither neighbour placed so far has joins no group.
+      const uint8_t below = row < kRows ? board_.At(col, row + 1).kind : 0;
+      const uint8_t left = col > 1 ? board_.At(col - 1, row).kind : 0;
+      if (board_.FindClear().count != 0)
+        for (uint8_t kind = 1; kind <= kAnimalKinds; ++kind)
+          if (kind != below && kind != left) {
+            t.kind = kind;
+            break;
+          }
+    }
+  }
+}
+
+Tile PracticeGame::RandomTile() {
+  Tile t;
+  if (random_.OneIn(kStarOdds)) {
+    t.kind = kStar;
+    return t;
+  }
+  t.kind = static_cast<uint8_t>(1 + random_.Below(kAnimalKinds));
+  if (random_.OneIn(kSpecialOdds)) t.variant = random_.OneIn(2) ? Variant::Bomb : Variant::Ice;
+  t.markAtB = random_.OneIn(2);
+  return t;
+}
+
+std::array<Tile, kColumns> PracticeGame::RandomRow() {
+  std::array<Tile, kColumns> row;
+  for (Tile& t : row) t = RandomTile();
+  return row;
+}
+
+bool PracticeGame::HasMove() const {
+  for (int col = 1; col <= kColumns; ++col) {
+    const int top = board_.TopRow(col);
+    if (top == 0) continue;
+    for (int target = 1; target <= kColumns; ++target)
+      if (board_.CanDrop(col, top, target)) return true;
+  }
+  return false;
+}
+
+int PracticeGame::RowInterval() const { return std::max(3, 8 - level_); }
+int PracticeGame::LevelTarget() const { return 20 + 10 * level_; }
+
+void PracticeGame::AddPhase(Phase phase) {
+  if (phase.duration > 0) phases_.push_back(std::move(phase));
+}
+
+void PracticeGame::ClearCascade() {
+  for (int chain = 1;; ++chain) {
+    const ClearStep step = board_.FindClear();
+    if (step.count == 0) return;
+    Log("clear " + std::to_string(step.count) + " chain " + std::to_string(chain));
+    AddPhase(Phase{PhaseKind::Flash, board_, step.cleared, {}, settings_.animationMs / 2});
+    const FallRows fall = board_.RemoveWithGravity(step.cleared);
+    AddPhase(Phase{PhaseKind::Fall, board_, {}, fall, settings_.animationMs - settings_.animationMs / 2});
+    const int64_t points = static_cast<int64_t>(step.count) * kPointsPerTile * chain;
+    gameScore_ += points;
+    stats_.score += points;
+    stats_.cleared += step.count;
+    levelCleared_ += step.count;
+    levelStars_ += step.stars;
+    levelSpecials_ += step.specials;
+    levelChain_ = std::max(levelChain_, chain);
+  }
+}
+
+bool PracticeGame::RiseRow() {
+  Log("row");
+  if (board_.RiseOverflows()) {
+    EndGame();
+    return false;
+  }
+  board_.Rise(RandomRow());
+  AddPhase(Phase{PhaseKind::Rise, board_, {}, {}, settings_.animationMs / 2});
+  ClearCascade();
+  return true;
+}
+
+void PracticeGame::EndGame() {
+  Log("gameover score " + std::to_string(gameScore_));
+  afterPhases_ = Screen::GameOver;
+}
+
+void PracticeGame::PerformDrop(int col, int row, int target) {
+  phases_.clear();
+  board_.Drop(col, row, target);
+  ++stats_.moves;
+  ClearCascade();
+  bool alive = true;
+  if (++movesSinceRow_ >= RowInterval()) {
+    movesSinceRow_ = 0;
+    alive = RiseRow();
+  }
+  // A board without a legal move gets rows until it has one, or overflows.
+  while (alive && !HasMove()) alive = RiseRow();
+  if (alive && levelCleared_ >= LevelTarget()) afterPhases_ = Screen::LevelWon;
+  phasesStart_ = now_;
+  ++version_;
+  if (phases_.empty() && afterPhases_) {
+    const Screen next = *afterPhases_;
+    afterPhases_.reset();
+    Show(next);
+  }
+}
+
+std::vector<std::string> PracticeGame::Message() const {
+  const std::array<std::string, kMaxMessageLines> facts = {
+      "LEVEL " + std::to_string(level_) + " CLEARED",
+      "SCORE " + std::to_string(gameScore_),
+      "TILES " + std::to_string(levelCleared_),
+      "BEST CHAIN " + std::to_string(levelChain_),
+      "STARS " + std::to_string(levelStars_),
+      "BOMBS AND ICE " + std::to_string(levelSpecials_),
+  };
+  switch (screen_) {
+    case Screen::LevelWon: {
+      // Each level tells a little more, up to six lines, then starts over.
+      const int lines = (level_ - 1) % kMaxMessageLines + 1;
+      return std::vector<std::string>(facts.begin(), facts.begin() + lines);
+    }
+    case Screen::ContinueGame: return {"WELCOME BACK", "LEVEL " + std::to_string(level_)};
+    case Screen::GameOver: return {"GAME OVER", "SCORE " + std::to_string(gameScore_)};
+    case Screen::Continue: return {"THANKS FOR PLAYING"};
+    case Screen::Back: return {"FINAL SCORE " + std::to_string(gameScore_)};
+    case Screen::Next: return {"GET READY FOR LEVEL " + std::to_string(level_ + 1)};
+    default: return {};
+  }
+}
+
+Scene PracticeGame::SceneNow() const {
+  Scene s;
+  s.screen = screen_;
+  s.lit = blueDialogs_ % 2 == 0;
+  s.level = level_;
+  s.score = gameScore_;
+  s.movesToRow = RowInterval() - movesSinceRow_;
+  s.rowWarning = RowWarning();
+  s.levelOver = afterPhases_.has_value();
+  s.message = Message();
+  s.board = &board_;
+  int64_t start = phasesStart_;
+  for (const Phase& p : phases_) {
+    if (now_ < start + p.duration) {
+      s.phase = &p;
+      s.board = &p.board;
+      s.progress = static_cast<double>(now_ - start) / p.duration;
+      break;
+    }
+    start += p.duration;
+  }
+  s.liftCol = heldCol_;
+  s.liftRow = heldRow_;
+  s.hoverCol = hoverCol_;
+  return s;
+}
+
+std::string PracticeGame::SummaryLine() const {
+  return "summary moves " + std::to_string(stats_.moves) + " cleared " + std::to_string(stats_.cleared) + " stray " +
+         std::to_string(stats_.stray) + " games " + std::to_string(stats_.games) + " score " +
+         std::to_string(stats_.score);
+}
+
+}  // namespace vorlint::practice

@@ -1,0 +1,160 @@
+// The practice game: its screens, the play on the board with its animations, the mouse input in
+// page coordinates, and the event log. The host passes in the time in milliseconds with every
+// call, so a seed and a sequence of timed inputs always give the same game.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "practice/page_layout.h"
+#include "practice/practice_board.h"
+#include "practice/practice_random.h"
+
+namespace vorlint::practice {
+
+enum class Screen {
+  Title,         // "Play"
+  ContinueGame,  // offers the game that was left off
+  Board,
+  LevelWon,      // "Okay!", then Next
+  Next,
+  GameOver,      // "Okay", then Continue
+  Continue,
+  Back,          // the back arrow, to the title
+};
+
+// The names the log and the options use: "title", "continue-game", "board", "level-won", "next",
+// "game-over", "continue", "back".
+const char* ScreenName(Screen screen);
+std::optional<Screen> ScreenFromName(std::string_view name);
+
+// The button a screen shows, null on the board; the level-won dialog's button sits lower the
+// more lines its message has.
+const ButtonLook* ButtonFor(Screen screen, size_t messageLines);
+
+struct GameSettings {
+  uint64_t seed = 1;
+  Screen start = Screen::Title;
+  int level = 1;               // the level a new game starts at
+  int32_t animationMs = 240;   // one clear with its fall; a rising row takes half of it
+};
+
+struct GameStats {
+  int64_t moves = 0;    // accepted drags
+  int64_t cleared = 0;  // tiles
+  int64_t stray = 0;    // presses that hit nothing interactive
+  int64_t games = 0;    // games begun
+  int64_t score = 0;    // over every game
+};
+
+enum class PhaseKind { Flash, Fall, Rise };
+
+// One stretch of animation: what the board looks like while it runs.
+struct Phase {
+  PhaseKind kind;
+  PracticeBoard board;  // Flash: before the clear; Fall and Rise: after the move of the tiles
+  CellMask flashing{};  // Flash: the tiles that clear
+  FallRows fall{};      // Fall: rows each tile still has to come down
+  int32_t duration = 0;
+};
+
+// Everything the renderer needs to draw the page at one moment.
+struct Scene {
+  Screen screen = Screen::Title;
+  bool lit = false;  // the blue buttons in their lit look
+  int level = 1;
+  int64_t score = 0;
+  int movesToRow = 0;
+  bool rowWarning = false;
+  // The level has been won or the game lost, and the board plays out its last clears before the
+  // dialog comes: the level badge gives way to a plain one, as the board takes no more moves.
+  bool levelOver = false;
+  std::vector<std::string> message;  // the dialog's lines
+  const PracticeBoard* board = nullptr;
+  const Phase* phase = nullptr;  // null when the board stands still
+  double progress = 0;           // through `phase`, 0 to 1
+  int liftCol = 0, liftRow = 0;  // the tile held by the mouse, 0 when none
+  int hoverCol = 0;              // the column under a held tile, 0 when none
+};
+
+class PracticeGame {
+ public:
+  using LogSink = std::function<void(const std::string&)>;
+
+  PracticeGame(const GameSettings& settings, LogSink log, int64_t now);
+
+  // Moves the game's clock on; animations end and the screens that wait for them come up.
+  void Advance(int64_t now);
+  void Press(PagePoint p, int64_t now);
+  void MoveTo(PagePoint p, int64_t now);
+  void Release(PagePoint p, int64_t now);
+
+  // Begins a game on a board set up beforehand (a puzzle), at the settings' level.
+  void StartGameOn(const PracticeBoard& board);
+
+  Scene SceneNow() const;
+  // Changes whenever the page would look different, apart from a running animation.
+  uint64_t Version() const { return version_; }
+  bool Animating() const { return !phases_.empty(); }
+
+  Screen screen() const { return screen_; }
+  const PracticeBoard& board() const { return board_; }
+  int level() const { return level_; }
+  bool RowWarning() const { return movesSinceRow_ == RowInterval() - 1; }
+  const GameStats& stats() const { return stats_; }
+  // "summary moves N cleared N stray N games N score N"
+  std::string SummaryLine() const;
+
+ private:
+  const ButtonLook* Button() const { return ButtonFor(screen_, Message().size()); }
+  void Show(Screen screen);
+  void Click(Screen screen);
+  void NewGame(bool resumed);
+  void NewLevel(int minHeight, int maxHeight);
+  Tile RandomTile();
+  std::array<Tile, kColumns> RandomRow();
+  bool HasMove() const;
+  void PerformDrop(int col, int row, int target);
+  void ClearCascade();
+  // A new row from the bottom; false when it overflowed and ended the game.
+  bool RiseRow();
+  void EndGame();
+  void AddPhase(Phase phase);
+  int RowInterval() const;
+  int LevelTarget() const;
+  std::vector<std::string> Message() const;
+  void Log(const std::string& line) const;
+
+  GameSettings settings_;
+  LogSink log_;
+  PracticeRandom random_;
+  int64_t now_;
+  uint64_t version_ = 0;
+  Screen screen_ = Screen::Title;
+  int blueDialogs_ = 0;
+
+  int level_ = 1;
+  int64_t gameScore_ = 0;
+  int levelCleared_ = 0;
+  int levelChain_ = 0;
+  int levelStars_ = 0;
+  int levelSpecials_ = 0;
+  int movesSinceRow_ = 0;
+  PracticeBoard board_;
+
+  std::vector<Phase> phases_;
+  int64_t phasesStart_ = 0;
+  std::optional<Screen> afterPhases_;
+
+  bool buttonHeld_ = false;
+  int heldCol_ = 0, heldRow_ = 0;
+  int hoverCol_ = 0;
+
+  GameStats stats_;
+};
+
+}  // namespace vorlint::practice

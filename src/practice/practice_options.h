@@ -1,0 +1,43 @@
+// The practice game's command line: --seed N, --title N, --resume, --start SCREEN, --level N,
+// --animation MS, --log FILE, --help.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "practice/practice_game.h"
+
+namespace vorlint::practice {
+
+// The exact titles of the game's browser window.
+constexpr std::array<const char*, 4> kWindowTitles = {
+    "Stack'em HD | Free Online Matching Puzzle Game | Pogo - Google Chrome",
+    "Stack'em HD | Free Online Matching Puzzle Game | Pogo - Torch",
+    "undefined - Google Chrome",
+    "undefined - Torch",
+};
+
+struct PracticeOptions {
+  GameSettings game;
+  bool seedGiven = false;  // otherwise the host picks a seed that differs from run to run
+  int title = 1;           // 1 to 4, an index into kWindowTitles from 1
+  std::string logPath;     // empty: no log
+  bool help = false;
+};
+
+struct ParsedOptions {
+  std::optional<PracticeOptions> options;  // empty when the command line is bad
+  std::string error;                       // what is wrong with it, for the user
+};
+
+// `args` without the program's name.
+ParsedOptions ParsePracticeOptions(const std::vector<std::string>& args);
+
+const char* WindowTitle(const PracticeOptions& options);
+
+extern const char* const kPracticeUsage;
+
+}  // namespace vorlint::practice

@@ -1,0 +1,234 @@
+#include "practice_window_win.h"
+
+#include <windowsx.h>
+
+#include <algorithm>
+
+#include "practice/page_renderer.h"
+
+namespace vorlint::practice::win32 {
+
+namespace {
+
+constexpr wchar_t kFrameClass[] = L"StackemPracticeBrowser";
+constexpr wchar_t kPageClass[] = L"Chrome_RenderWidgetHostHWND";
+// The address-bar strip above the page, inside the frame's client area.
+constexpr int kStripHeight = 64;
+// The page area the window opens with: not the game's size, so a player has to fit it.
+constexpr int kOpeningPageWidth = 960;
+constexpr int kOpeningPageHeight = 680;
+constexpr UINT_PTR kFrameTimer = 1;
+constexpr UINT kFrameTimerMs = 15;
+constexpr char kAddress[] = "https://www.pogo.com/games/stackem-hd";
+
+std::wstring Widen(const std::string& utf8) {
+  if (utf8.empty()) return {};
+  const int n = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+  std::wstring wide(static_cast<size_t>(n), L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(), n);
+  return wide;
+}
+
+}  // namespace
+
+PracticeWindow::PracticeWindow(HINSTANCE instance, const PracticeOptions& options, FILE* log)
+    : instance_(instance),
+      options_(options),
+      log_(log),
+      startTicks_(GetTickCount64()),
+      game_(options.game, [this](const std::string& line) { Log(line); }, 0) {}
+
+PracticeWindow::~PracticeWindow() {
+  if (log_ != nullptr) fclose(log_);
+}
+
+int64_t PracticeWindow::Now() const { return static_cast<int64_t>(GetTickCount64() - startTicks_); }
+
+void PracticeWindow::Log(const std::string& line) {
+  if (log_ == nullptr) return;
+  // Flushed line by line: whoever watches the log sees each event as it happens.
+  fputs(line.c_str(), log_);
+  fputc('\n', log_);
+  fflush(log_);
+}
+
+bool PracticeWindow::Create(int showCommand) {
+  WNDCLASSEXW frameClass{};
+  frameClass.cbSize = sizeof frameClass;
+  frameClass.lpfnWndProc = FrameProc;
+  frameClass.hInstance = instance_;
+  frameClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+  frameClass.hIcon = LoadIconA(nullptr, IDI_APPLICATION);
+  frameClass.lpszClassName = kFrameClass;
+  WNDCLASSEXW pageClass{};
+  pageClass.cbSize = sizeof pageClass;
+  pageClass.lpfnWndProc = PageProc;
+  pageClass.hInstance = instance_;
+  pageClass.hCursor = LoadCursorA(nullptr, IDC_HAND);
+  pageClass.lpszClassName = kPageClass;
+  if (RegisterClassExW(&frameClass) == 0 || RegisterClassExW(&pageClass) == 0) return false;
+
+  const DWORD style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
+  RECT outer = {0, 0, kOpeningPageWidth, kOpeningPageHeight + kStripHeight};
+  AdjustWindowRectEx(&outer, style, FALSE, 0);
+  frame_ = CreateWindowExW(0, kFrameClass, Widen(WindowTitle(options_)).c_str(), style, 40, 40,
+                           outer.right - outer.left, outer.bottom - outer.top, nullptr, nullptr, instance_, this);
+  if (frame_ == nullptr) return false;
+  page_ = CreateWindowExW(0, kPageClass, L"", WS_CHILD | WS_VISIBLE, 0, kStripHeight, kOpeningPageWidth,
+                          kOpeningPageHeight, frame_, nullptr, instance_, this);
+  if (page_ == nullptr) return false;
+  LayOut();
+  SetTimer(frame_, kFrameTimer, kFrameTimerMs, nullptr);
+  ShowWindow(frame_, showCommand);
+  UpdateWindow(frame_);
+  return true;
+}
+
+LRESULT CALLBACK PracticeWindow::FrameProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    const auto* create = reinterpret_cast<CREATESTRUCTW*>(lParam);
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+  }
+  auto* self = reinterpret_cast<PracticeWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  return self != nullptr ? self->OnFrame(window, message, wParam, lParam) : DefWindowProcW(window, message, wParam, lParam);
+}
+
+LRESULT CALLBACK PracticeWindow::PageProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    const auto* create = reinterpret_cast<CREATESTRUCTW*>(lParam);
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+  }
+  auto* self = reinterpret_cast<PracticeWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  return self != nullptr ? self->OnPage(window, message, wParam, lParam) : DefWindowProcW(window, message, wParam, lParam);
+}
+
+LRESULT PracticeWindow::OnFrame(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_SIZE:
+      LayOut();
+      return 0;
+    case WM_MOVE:
+      LogPagePlace();
+      return 0;
+    case WM_TIMER:
+      if (wParam == kFrameTimer) Refresh();
+      return 0;
+    case WM_ERASEBKGND:
+      return 1;
+    case WM_PAINT:
+      PaintFrame(window);
+      return 0;
+    case WM_DESTROY:
+      KillTimer(window, kFrameTimer);
+      Log(game_.SummaryLine());
+      PostQuitMessage(0);
+      return 0;
+    default:
+      return DefWindowProcW(window, message, wParam, lParam);
+  }
+}
+
+LRESULT PracticeWindow::OnPage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  // Page coordinates are the child's client coordinates; they go negative when a captured drag
+  // leaves the page to the left or above.
+  const PagePoint at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+  switch (message) {
+    case WM_LBUTTONDOWN:
+      // Capture: the release arrives even when the mouse lets go outside the page.
+      SetCapture(window);
+      game_.Press(at, Now());
+      Refresh();
+      return 0;
+    case WM_MOUSEMOVE:
+      game_.MoveTo(at, Now());
+      Refresh();
+      return 0;
+    case WM_LBUTTONUP:
+      if (GetCapture() == window) ReleaseCapture();
+      game_.Release(at, Now());
+      Refresh();
+      return 0;
+    case WM_ERASEBKGND:
+      return 1;
+    case WM_PAINT:
+      PaintPage(window);
+      return 0;
+    default:
+      return DefWindowProcW(window, message, wParam, lParam);
+  }
+}
+
+void PracticeWindow::LayOut() {
+  if (frame_ == nullptr || page_ == nullptr) return;
+  RECT client;
+  GetClientRect(frame_, &client);
+  MoveWindow(page_, 0, kStripHeight, client.right, std::max(0L, client.bottom - kStripHeight), TRUE);
+  InvalidateRect(frame_, nullptr, FALSE);
+  LogPagePlace();
+}
+
+void PracticeWindow::LogPagePlace() {
+  // A minimized window has no page on the screen to tell of.
+  if (page_ == nullptr || IsIconic(frame_)) return;
+  RECT r;
+  GetWindowRect(page_, &r);
+  if (EqualRect(&r, &loggedPage_)) return;
+  loggedPage_ = r;
+  Log("page " + std::to_string(r.left) + "," + std::to_string(r.top) + " " + std::to_string(r.right - r.left) + "," +
+      std::to_string(r.bottom - r.top));
+}
+
+void PracticeWindow::Refresh() {
+  game_.Advance(Now());
+  if (!painted_ || game_.Version() != paintedVersion_ || game_.Animating()) InvalidateRect(page_, nullptr, FALSE);
+}
+
+void PracticeWindow::PaintFrame(HWND window) {
+  PAINTSTRUCT ps;
+  HDC dc = BeginPaint(window, &ps);
+  RECT client;
+  GetClientRect(window, &client);
+  RECT strip = {0, 0, client.right, kStripHeight};
+  HBRUSH toolbar = CreateSolidBrush(RGB(60, 64, 67));
+  FillRect(dc, &strip, toolbar);
+  DeleteObject(toolbar);
+  RECT box = {96, 14, std::max(96L, client.right - 96), kStripHeight - 14};
+  HBRUSH field = CreateSolidBrush(RGB(32, 33, 36));
+  FillRect(dc, &box, field);
+  DeleteObject(field);
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, RGB(232, 234, 237));
+  RECT text = {box.left + 12, box.top, box.right, box.bottom};
+  DrawTextA(dc, kAddress, -1, &text, DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_END_ELLIPSIS | DT_NOPREFIX);
+  EndPaint(window, &ps);
+}
+
+void PracticeWindow::PaintPage(HWND window) {
+  game_.Advance(Now());
+  if (!painted_ || game_.Version() != paintedVersion_ || game_.Animating()) {
+    RenderScene(game_.SceneNow(), canvas_);
+    paintedVersion_ = game_.Version();
+    painted_ = true;
+  }
+  PAINTSTRUCT ps;
+  HDC dc = BeginPaint(window, &ps);
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = kPageWidth;
+  info.bmiHeader.biHeight = -kPageHeight;  // top-down rows, as the canvas holds them
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  // 0x00RRGGBB in memory is the BGRx byte order of a 32-bit DIB: copied one to one, no scaling.
+  SetDIBitsToDevice(dc, 0, 0, kPageWidth, kPageHeight, 0, 0, 0, kPageHeight, canvas_.pixels().data(), &info,
+                    DIB_RGB_COLORS);
+  RECT client;
+  GetClientRect(window, &client);
+  const RECT right = {kPageWidth, 0, client.right, client.bottom};
+  const RECT below = {0, kPageHeight, std::min(client.right, static_cast<LONG>(kPageWidth)), client.bottom};
+  FillRect(dc, &right, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  FillRect(dc, &below, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  EndPaint(window, &ps);
+}
+
+}  // namespace vorlint::practice::win32

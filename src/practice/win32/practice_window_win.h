@@ -1,0 +1,55 @@
+// The practice game's window on Windows: a top-level window with the game's browser title, a
+// painted address-bar strip at the top of its client area, and below it the page-area child of
+// class "Chrome_RenderWidgetHostHWND" that shows the game's page at its top-left, pixel for pixel.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdio>
+#include <string>
+
+#include "practice/page_canvas.h"
+#include "practice/practice_game.h"
+#include "practice/practice_options.h"
+
+namespace vorlint::practice::win32 {
+
+class PracticeWindow {
+ public:
+  // `log` may be null; the window writes to it and closes it when it is destroyed.
+  PracticeWindow(HINSTANCE instance, const PracticeOptions& options, FILE* log);
+  ~PracticeWindow();
+  PracticeWindow(const PracticeWindow&) = delete;
+  PracticeWindow& operator=(const PracticeWindow&) = delete;
+
+  bool Create(int showCommand);
+
+ private:
+  static LRESULT CALLBACK FrameProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  static LRESULT CALLBACK PageProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT OnFrame(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT OnPage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+  int64_t Now() const;
+  void Log(const std::string& line);
+  void LayOut();
+  void LogPagePlace();
+  void PaintFrame(HWND window);
+  void PaintPage(HWND window);
+  // Redraws the page when the game looks different now.
+  void Refresh();
+
+  HINSTANCE instance_;
+  PracticeOptions options_;
+  FILE* log_;
+  ULONGLONG startTicks_;
+  PracticeGame game_;
+  PageCanvas canvas_;
+  uint64_t paintedVersion_ = 0;
+  bool painted_ = false;
+  HWND frame_ = nullptr;
+  HWND page_ = nullptr;
+  RECT loggedPage_{};
+};
+
+}  // namespace vorlint::practice::win32

@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Vorlint.exe plays stackem-practice.exe under Wine: the game opens at its title screen at a wrong
+# size; after Start, Vorlint resizes it, presses Play and plays. After PLAY_SECONDS (90) the game's
+# log shows accepted moves and cleared tiles, no stray press and at most a few refused drags; Ctrl
+# then stops all input.
+set -u
+source "$(dirname "$0")/lib.sh"
+e2e_start_display || exit 1
+e2e_wine_ready
+WORK=$(mktemp -d)
+LOG="$WORK/practice.log"
+
+e2e_start "$VORLINT_WINDOWS_DIR/stackem-practice.exe" --seed 21 --log "$(winepath -w "$LOG")"
+placed() { grep -q '^page ' "$LOG" 2>/dev/null; }
+e2e_wait_for 60 placed || { echo "FAIL the practice game did not come up"; exit 1; }
+e2e_check "the game opens at another size than 848 x 600" test "$(grep '^page ' "$LOG" | tail -n 1 | cut -d' ' -f3)" != "848,600"
+
+e2e_start "$VORLINT_WINDOWS_DIR/Vorlint.exe"
+up() { e2e_probe --no-menu | grep -q '^control 200 "Ready"'; }
+e2e_wait_for 60 up || { echo "FAIL Vorlint did not come up"; exit 1; }
+e2e_key_to_bar alt+s
+sleep "${PLAY_SECONDS:-90}"
+
+e2e_check "Vorlint resized the page area to 848 x 600" test "$(grep '^page ' "$LOG" | tail -n 1 | cut -d' ' -f3)" = "848,600"
+e2e_check "it pressed Play" grep -qx 'click "Play"' "$LOG"
+accepted=$(grep -c ' accepted$' "$LOG")
+rejected=$(grep -c ' rejected$' "$LOG")
+stray=$(grep -c '^stray ' "$LOG")
+cleared=$(awk '$1 == "clear" { n += $2 } END { print n + 0 }' "$LOG")
+echo "accepted $accepted rejected $rejected stray $stray cleared $cleared"
+e2e_check "moves were accepted" test "$accepted" -ge 20
+e2e_check "tiles were cleared" test "$cleared" -ge 20
+e2e_check "no stray press" test "$stray" -eq 0
+e2e_check "at most a few refused drags" test "$rejected" -le 3
+
+# Ctrl pauses; once the pause shows, no press reaches the game any more.
+xdotool keydown Control_L; sleep 0.3; xdotool keyup Control_L
+paused() { e2e_probe --no-menu | grep -q '^control 200 "Paused"'; }
+e2e_check "Ctrl pauses" e2e_wait_for 5 paused
+sleep 1  # a drag under way when the pause came is finished, never left half done
+lines=$(wc -l <"$LOG")
+sleep 5
+after=$(tail -n +"$((lines + 1))" "$LOG" | grep -cE '^(click|drag|stray) ')
+e2e_check "no input after the pause" test "$after" -eq 0
+
+echo "$E2E_FAILURES failed"
+[ "$E2E_FAILURES" -eq 0 ]

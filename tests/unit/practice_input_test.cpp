@@ -1,0 +1,175 @@
+// The practice game under the mouse: buttons, stray presses, drags, the screens they lead
+// through, the summary, the same game for the same seed, and the command line.
+#include <gtest/gtest.h>
+
+#include "practice/page_renderer.h"
+#include "practice/practice_options.h"
+#include "support/practice_boards.h"
+
+namespace vorlint::practice {
+namespace {
+
+using testing::BoardFromText;
+using testing::CellCentre;
+using testing::LoggedGame;
+
+PagePoint Inside(const ButtonLook& b) { return {b.press.left + 3, b.press.bottom - 2}; }
+
+TEST(PracticeInput, ButtonsLeadThroughTheScreensOfAGame) {
+  LoggedGame g(GameSettings{5, Screen::Title, 1, 0});
+  g.Click(Inside(kPlayButton), 10);
+  EXPECT_EQ(g.game.screen(), Screen::Board);
+  // The corner pixel of each press rectangle counts; the one just past it does not.
+  LoggedGame over(GameSettings{5, Screen::GameOver, 1, 0});
+  over.Click({kOkayButton.press.right, kOkayButton.press.bottom - 1}, 10);
+  EXPECT_EQ(over.game.screen(), Screen::GameOver);
+  over.Click({kOkayButton.press.right - 1, kOkayButton.press.bottom - 1}, 20);
+  over.Click({kContinueButton.press.left, kContinueButton.press.top}, 30);
+  over.Click(Inside(kBackButton), 40);
+  EXPECT_EQ(over.log, (std::vector<std::string>{"screen game-over", "stray 442,389", "click \"Okay\"",
+                                                "screen continue", "click \"Continue\"", "screen back",
+                                                "click \"< back <\"", "screen title"}));
+
+  LoggedGame won(GameSettings{5, Screen::LevelWon, 2, 0});
+  won.Click(Inside(OkayBangAt(464)), 10);
+  won.Click(Inside(kNextButton), 20);
+  EXPECT_EQ(won.game.screen(), Screen::Board);
+  EXPECT_EQ(won.game.level(), 3);
+  EXPECT_TRUE(won.Logged("click \"Okay!\"") && won.Logged("click \"Next\""));
+
+  LoggedGame resumed(GameSettings{5, Screen::ContinueGame, 1, 0});
+  EXPECT_GE(resumed.game.board().TileCount(), 50) << "a game left off stands tall";
+  resumed.Click(Inside(kContinueGameButton), 10);
+  EXPECT_EQ(resumed.log.back(), "screen board");
+  EXPECT_EQ(resumed.game.stats().games, 1);
+}
+
+TEST(PracticeInput, APressOnNothingIsStrayAndAButtonLeftBeforeReleaseDoesNothing) {
+  LoggedGame g(GameSettings{5, Screen::Title, 1, 0});
+  g.Click({100, 100}, 10);
+  g.game.Press(Inside(kPlayButton), 20);
+  g.game.Release({300, 300}, 30);
+  EXPECT_EQ(g.game.screen(), Screen::Title);
+  g.game.StartGameOn(BoardFromText({"..........", "..........", "..........", "..........", "..........",
+                                    "..........", "..........", "..........", "..........", "12........"}));
+  g.Click(CellCentre(3, 10), 40);    // an empty cell
+  g.Click({kGridRect.right, 300}, 50);  // just right of the grid
+  EXPECT_EQ(g.log, (std::vector<std::string>{"screen title", "stray 100,100", "screen board", "stray 297,547",
+                                             "stray 635,300"}));
+  EXPECT_EQ(g.game.stats().stray, 3);
+}
+
+TEST(PracticeInput, ADragPerformsTheMove) {
+  LoggedGame g(GameSettings{5, Screen::Title, 1, 0});
+  g.game.StartGameOn(BoardFromText({"..........", "..........", "..........", "..........", "..........",
+                                    "..........", "..........", "4.........", "5.......2.", "6.3.....1."}));
+  // Grabbing the middle of column 1 lifts the two tiles above; the release only has to be over
+  // the target column.
+  g.game.Press(CellCentre(1, 9), 10);
+  g.game.MoveTo({600, 140}, 20);
+  EXPECT_EQ(g.game.SceneNow().hoverCol, 10);
+  g.game.Release({kGridLeft + 2 * kCellPitch + 1, kGridRect.bottom - 1}, 30);
+  EXPECT_EQ(g.log.back(), "drag 1,9 to 3 accepted");
+  EXPECT_EQ(testing::BoardText(g.game.board()),
+            testing::BoardText(BoardFromText({"..........", "..........", "..........", "..........", "..........",
+                                              "..........", "..........", "..4.......", "..5.....2.",
+                                              "6.3.....1."})));
+  EXPECT_EQ(g.game.stats().moves, 1);
+}
+
+TEST(PracticeInput, ADropWhileTheBoardMovesIsRejected) {
+  LoggedGame g(GameSettings{5, Screen::Title, 1, 300});
+  g.game.StartGameOn(BoardFromText({"..........", "..........", "..........", "..........", "..........",
+                                    "..........", "..........", "..........", "2...2.....", "1111.3...1"}));
+  g.Drag(CellCentre(10, 10), CellCentre(4, 9), 1000);
+  ASSERT_TRUE(g.game.Animating());
+  g.Drag(CellCentre(6, 10), CellCentre(1, 9), 1100);
+  EXPECT_EQ(g.log.back(), "drag 6,10 to 1 rejected");
+  g.Drag(CellCentre(6, 10), CellCentre(1, 9), 1300);
+  EXPECT_EQ(g.log.back(), "drag 6,10 to 1 accepted");
+}
+
+// A fixed little session: play, a few moves found by trying every drag in order.
+std::vector<std::string> Session(uint64_t seed, std::vector<Pixel>* lastPage) {
+  LoggedGame g(GameSettings{seed, Screen::Title, 2, 120});
+  int64_t t = 100;
+  g.Click(Inside(kPlayButton), t);
+  for (int moves = 0; moves < 12 && g.game.screen() == Screen::Board;) {
+    bool moved = false;
+    for (int col = 1; col <= kColumns && !moved; ++col)
+      for (int target = 1; target <= kColumns && !moved; ++target) {
+        const int row = g.game.board().TopRow(col);
+        if (row == 0 || !g.game.board().CanDrop(col, row, target)) continue;
+        g.Drag(CellCentre(col, row), CellCentre(target, 5), t += 500);
+        moved = true;
+      }
+    if (!moved) break;
+    ++moves;
+  }
+  PageCanvas page;
+  RenderScene(g.game.SceneNow(), page);
+  *lastPage = page.pixels();
+  g.log.push_back(g.game.SummaryLine());
+  return g.log;
+}
+
+TEST(PracticeInput, TheSameSeedPlaysTheSameGame) {
+  std::vector<Pixel> page1, page2, page3;
+  const std::vector<std::string> a = Session(42, &page1), b = Session(42, &page2), c = Session(43, &page3);
+  EXPECT_EQ(a, b);
+  EXPECT_TRUE(page1 == page2);
+  EXPECT_NE(a, c);
+  EXPECT_TRUE(a.back().starts_with("summary moves 12 cleared ")) << a.back();
+}
+
+TEST(PracticeOptionsParse, GoodCommandLines) {
+  const ParsedOptions none = ParsePracticeOptions({});
+  ASSERT_TRUE(none.options);
+  EXPECT_EQ(none.options->game.start, Screen::Title);
+  EXPECT_FALSE(none.options->seedGiven);
+  EXPECT_EQ(std::string(WindowTitle(*none.options)),
+            "Stack'em HD | Free Online Matching Puzzle Game | Pogo - Google Chrome");
+
+  const ParsedOptions all = ParsePracticeOptions({"--seed", "18446744073709551615", "--title", "4", "--resume",
+                                                  "--level", "3", "--animation", "0", "--log", "C:\\t\\game log.txt"});
+  ASSERT_TRUE(all.options) << all.error;
+  EXPECT_EQ(all.options->game.seed, UINT64_MAX);
+  EXPECT_EQ(std::string(WindowTitle(*all.options)), "undefined - Torch");
+  EXPECT_EQ(all.options->game.start, Screen::ContinueGame);
+  EXPECT_EQ(all.options->game.level, 3);
+  EXPECT_EQ(all.options->game.animationMs, 0);
+  EXPECT_EQ(all.options->logPath, "C:\\t\\game log.txt");
+
+  const ParsedOptions start = ParsePracticeOptions({"--start", "level-won"});
+  ASSERT_TRUE(start.options);
+  EXPECT_EQ(start.options->game.start, Screen::LevelWon);
+}
+
+TEST(PracticeOptionsParse, BadCommandLinesSayWhatIsWrong) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* message;
+  };
+  const Case cases[] = {
+      {{"--speed", "3"}, "unknown option \"--speed\""},
+      {{"--seed"}, "--seed needs a value"},
+      {{"--seed", "-1"}, "--seed needs a whole number, not \"-1\""},
+      {{"--seed", "18446744073709551616"}, "--seed needs a whole number, not \"18446744073709551616\""},
+      {{"--title", "5"}, "--title needs 1, 2, 3 or 4, not \"5\""},
+      {{"--title", "1x"}, "--title needs 1, 2, 3 or 4, not \"1x\""},
+      {{"--animation", "10001"}, "--animation needs milliseconds from 0 to 10000, not \"10001\""},
+      {{"--level", "0"}, "--level needs a number from 1 to 99, not \"0\""},
+      {{"--start", "menu"}, "--start needs one of title, continue-game, board, level-won, next, game-over, "
+                            "continue, back, not \"menu\""},
+      {{"--resume", "--start", "board"}, "--resume and --start cannot be used together"},
+      {{"--log", ""}, "--log needs a file name"},
+  };
+  for (const Case& c : cases) {
+    const ParsedOptions p = ParsePracticeOptions(c.args);
+    EXPECT_FALSE(p.options);
+    EXPECT_EQ(p.error, c.message);
+  }
+}
+
+}  // namespace
+}  // namespace vorlint::practice

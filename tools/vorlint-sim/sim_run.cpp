@@ -1,0 +1,79 @@
+#include "sim_run.h"
+
+#include <cctype>
+#include <chrono>
+#include <fstream>
+#include <memory>
+
+#include "platform/sim/input_audit.h"
+#include "platform/sim/sim_practice_window.h"
+#include "platform/sim/sim_program.h"
+#include "tracking/game_locator.h"
+
+namespace vorlint::simrun {
+
+std::string ShapeOf(const std::string& status) {
+  std::string shape;
+  for (size_t i = 0; i < status.size(); ++i) {
+    if (std::isdigit(static_cast<unsigned char>(status[i]))) {
+      shape += 'N';
+      while (i + 1 < status.size() && std::isdigit(static_cast<unsigned char>(status[i + 1]))) ++i;
+    } else {
+      shape += status[i];
+    }
+  }
+  return shape;
+}
+
+RunSummary RunPracticeGames(const RunOptions& options) {
+  const auto started = std::chrono::steady_clock::now();
+  RunSummary summary;
+  std::ofstream log;
+  if (!options.logPath.empty()) log.open(options.logPath, std::ios::binary);
+
+  sim::SimDesktop desktop(Size{1280, 1024});
+  const Point userCursor = desktop.CursorPos();
+  DefaultRandom random(static_cast<uint32_t>(options.seed));
+  practice::PracticeOptions game;
+  game.game.seed = options.seed;
+  game.seedGiven = true;
+  auto onLine = [&](const std::string& line) {
+    if (log.is_open()) log << line << '\n';
+    if (line.rfind("gameover", 0) == 0) ++summary.games;
+    if (line.size() > 9 && line.compare(line.size() - 9, 9, " rejected") == 0) ++summary.rejected;
+  };
+  auto window = std::make_unique<sim::SimPracticeWindow>(desktop, game, onLine);
+
+  sim::SimProgram program(desktop, random);
+  program.Launch();
+  SettingsRecord& settings = program.main().Settings();
+  settings.SetOption(OptionSlot::Speed, static_cast<uint8_t>(options.speed));
+  settings.SetOption(OptionSlot::Frequency, static_cast<uint8_t>(options.frequency));
+  settings.SetOption(OptionSlot::Duration, static_cast<uint8_t>(options.duration));
+  program.ChooseAt(desktop.Now(), MenuId::Start);
+
+  const int64_t limit = options.maxVirtualMs > 0 ? options.maxVirtualMs : int64_t{24} * 3600 * 1000 * options.games;
+  while (summary.games < options.games && desktop.Now() < limit) desktop.RunFor(1000);
+  summary.timedOut = summary.games < options.games;
+
+  const practice::GameStats& stats = window->game().stats();
+  summary.moves = stats.moves;
+  summary.cleared = stats.cleared;
+  summary.stray = stats.stray;
+  for (const std::string& text : program.InfoHistory()) {
+    ++summary.statusTexts[ShapeOf(text)];
+    if (text.find(" chain for ") != std::string::npos) ++summary.chains;
+    if (text.find(" combo!") != std::string::npos) ++summary.combos;
+  }
+  const Rect page = desktop.WindowRect(window->PageHandle());
+  const Rect gameArea{page.left, page.top, page.left + kGameAreaSize.width, page.top + kGameAreaSize.height};
+  const sim::InputAuditResult audit = sim::AuditInputs(desktop.Inputs(), gameArea, userCursor);
+  summary.presses = audit.presses;
+  summary.violations = audit.violations;
+  summary.virtualMs = desktop.Now();
+  window.reset();  // the log gets the game's summary line
+  summary.realSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  return summary;
+}
+
+}  // namespace vorlint::simrun

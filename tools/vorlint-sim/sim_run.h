@@ -1,0 +1,43 @@
+// One run of the whole program against the practice game on the simulated desktop, in virtual
+// time, and what came of it.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace vorlint::simrun {
+
+struct RunOptions {
+  int games = 10;              // ends once the practice game has ended this many games
+  uint64_t seed = 1;           // the practice game's and the program's random source
+  int speed = 90;              // the program's Speed option
+  int frequency = 0;           // rest breaks (0: none)
+  int duration = 0;
+  int64_t maxVirtualMs = 0;    // 0: a day of virtual time per game
+  std::string logPath;         // the practice game's log, when set
+};
+
+struct RunSummary {
+  int games = 0;
+  int64_t moves = 0;     // drags the game accepted
+  int64_t rejected = 0;  // drags the game refused
+  int64_t cleared = 0;   // tiles
+  int64_t chains = 0;    // moves the program reported as a chain
+  int64_t combos = 0;    // moves the program reported as a combo
+  int64_t stray = 0;     // presses that hit nothing interactive
+  int64_t presses = 0;
+  std::vector<std::string> violations;          // safety rules broken (see input_audit.h)
+  std::map<std::string, int64_t> statusTexts;   // status line texts, numbers shown as N
+  int64_t virtualMs = 0;
+  double realSeconds = 0;
+  bool timedOut = false;
+};
+
+RunSummary RunPracticeGames(const RunOptions& options);
+
+// "12,3  to  4,8" becomes "N,N  to  N,N": status texts grouped by shape.
+std::string ShapeOf(const std::string& status);
+
+}  // namespace vorlint::simrun
