@@ -10,6 +10,9 @@
 
 #include "board/tile_palette.h"
 #include "inspect_screen.h"
+#include "practice/page_canvas.h"
+#include "practice/page_renderer.h"
+#include "practice/practice_game.h"
 #include "support/bmp_encoding.h"
 #include "support/screen_painter.h"
 
@@ -131,6 +134,65 @@ TEST_F(InspectScreenTest, ReportsTheReadersExits) {
     const Result result = InspectScreenshot(painter, kOriginText);
     EXPECT_EQ(result.code, 0);
     EXPECT_EQ(result.out, c.expected);
+  }
+}
+
+// A screenshot with a page of the practice game at `origin`, the desktop around it grey.
+std::string PracticeScreenshot(practice::Screen start, uint64_t seed, int level, Point origin,
+                               practice::PracticeBoard* board = nullptr) {
+  practice::GameSettings settings;
+  settings.seed = seed;
+  settings.start = start;
+  settings.level = level;
+  practice::PracticeGame game(settings, {}, 0);
+  if (board != nullptr) *board = game.board();
+  practice::PageCanvas canvas;
+  practice::RenderScene(game.SceneNow(), canvas);
+  const int32_t width = origin.x + practice::kPageWidth + 20, height = origin.y + practice::kPageHeight + 30;
+  std::vector<uint32_t> pixels(static_cast<size_t>(width) * height, PixelFromColor(Rgb(128, 128, 128)));
+  for (int32_t y = 0; y < practice::kPageHeight; ++y)
+    for (int32_t x = 0; x < practice::kPageWidth; ++x)
+      pixels[static_cast<size_t>(origin.y + y) * width + origin.x + x] =
+          canvas.pixels()[static_cast<size_t>(y) * practice::kPageWidth + x];
+  return fixtures::EncodeBmp(Image{width, height, width, pixels.data()}, {});
+}
+
+TEST_F(InspectScreenTest, ReadsPagesOfThePracticeGame) {
+  struct Case {
+    practice::Screen screen;
+    const char* expected;
+  } dialogs[] = {
+      {practice::Screen::Title, "dialog 11 \"Play\" click 374,482 54,20\n"},
+      {practice::Screen::ContinueGame, "dialog 1 \"Continue Game\" click 356,144 127,15\n"},
+      {practice::Screen::Back, "dialog 8 \"< back <\" click 21,19 14,14\n"},
+  };
+  for (const Case& c : dialogs) {
+    SCOPED_TRACE(c.expected);
+    EXPECT_EQ(InspectBytes(PracticeScreenshot(c.screen, 5, 1, kOrigin), kOriginText).out, c.expected);
+  }
+  // A board at rest: the kinds as the game holds them, the special tile the last one in scan
+  // order (columns left to right, each top to bottom), then the decision.
+  for (const int level : {1, 9}) {
+    SCOPED_TRACE(level);
+    practice::PracticeBoard board;
+    const Result result = InspectBytes(PracticeScreenshot(practice::Screen::Board, 7, level, kOrigin, &board), kOriginText);
+    std::string expected;
+    for (int32_t r = 1; r <= kBoardSize; ++r) {
+      for (int32_t c = 1; c <= kBoardSize; ++c) {
+        const practice::Tile& tile = board.At(c, r);
+        expected += tile.Empty() ? '.' : static_cast<char>('0' + tile.kind);
+      }
+      expected += '\n';
+    }
+    for (int32_t c = kBoardSize; c >= 1 && expected.find("special") == std::string::npos; --c)
+      for (int32_t r = kBoardSize; r >= 1; --r)
+        if (!board.At(c, r).Empty() && board.At(c, r).variant != practice::Variant::Plain) {
+          expected += "special " + std::to_string(c) + "," + std::to_string(r) + "\n";
+          break;
+        }
+    EXPECT_EQ(result.code, 0) << result.err;
+    EXPECT_EQ(result.out.substr(0, expected.size()), expected);
+    EXPECT_NE(result.out.find("\nbest "), std::string::npos) << result.out;
   }
 }
 
