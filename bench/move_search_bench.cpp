@@ -1,11 +1,19 @@
 // The move search on crowded boards (90 to 100 tiles) and on half-full ones, where lifted stacks
-// find room almost everywhere and the candidates are most numerous.
+// find room almost everywhere and the candidates are most numerous; and on the committed board
+// sets, labelled with the search signature that `vorlint-inspect bench` prints for them.
 #include <benchmark/benchmark.h>
 
+#include <fstream>
 #include <random>
+#include <sstream>
+#include <string>
+#include <variant>
 #include <vector>
 
+#include "board/board_reader.h"
+#include "board/board_text.h"
 #include "board/move_finder.h"
+#include "board/search_signature.h"
 #include "support/board_fixtures.h"
 
 namespace vorlint {
@@ -39,6 +47,41 @@ BENCHMARK(BM_FindBestMove)
     ->Args({7, 4, 0})
     ->Args({4, 4, 0})
     ->Unit(benchmark::kMicrosecond);
+
+// The playable boards of a committed set, or a message.
+std::variant<std::vector<ReadyBoard>, std::string> BoardSet(const std::string& name) {
+  const std::string path = std::string(VORLINT_BOARD_SETS_DIR) + "/" + name;
+  std::ostringstream text;
+  text << std::ifstream(path, std::ios::binary).rdbuf();
+  auto parsed = ParseBoards(text.str());
+  if (auto* problem = std::get_if<std::string>(&parsed)) return path + ": " + *problem;
+  std::vector<ReadyBoard> boards;
+  for (const BoardText& board : std::get<std::vector<BoardText>>(parsed)) {
+    const BoardVerdict verdict = AcceptBoard(board.scanned, board.specialCell);
+    if (!verdict.Playable()) return path + ": " + verdict.status;
+    boards.push_back(verdict.ready);
+  }
+  return boards;
+}
+
+void BM_FindBestMoveOnBoardSet(benchmark::State& state, const std::string& name) {
+  auto set = BoardSet(name);
+  if (auto* problem = std::get_if<std::string>(&set)) {
+    state.SkipWithError(problem->c_str());
+    return;
+  }
+  const auto& boards = std::get<std::vector<ReadyBoard>>(set);
+  SearchSignature signature;
+  for (const ReadyBoard& board : boards) signature.Add(FindBestMove(board));
+  state.SetLabel("signature " + std::to_string(signature.Value()));
+  size_t next = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(FindBestMove(boards[next]));
+    next = (next + 1) % boards.size();
+  }
+}
+BENCHMARK_CAPTURE(BM_FindBestMoveOnBoardSet, realistic, std::string("realistic.txt"))->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_FindBestMoveOnBoardSet, varied, std::string("varied.txt"))->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace vorlint

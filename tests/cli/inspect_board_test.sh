@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# vorlint-inspect board and bench from the command line: answers, and exit 2 on bad input.
+# vorlint-inspect board, bench and screen from the command line: answers, and exit 2 on bad input.
 set -u
 inspect=$1
 fails=0
@@ -29,15 +29,23 @@ expect "two boards" '' 2 "$top"$'..........\n..........\n1.........\n---\n'"$top
 expect "bad special" '' 2 "$top"$'..........\n..........\n1.........\nspecial 11,2\n' board
 expect "missing file" '' 2 '' board /nonexistent/board.txt
 expect "unknown command" '' 2 '' frob
+expect "screen without origin" '' 2 '' screen /nonexistent/screen.bmp
+expect "screen of a missing file" '' 2 '' screen /nonexistent/screen.bmp --origin 0,0
 
 boards=$(mktemp)
-trap 'rm -f "$boards"' EXIT
+pixel=$(mktemp)
+trap 'rm -f "$boards" "$pixel"' EXIT
+# A one-pixel 24-bit BMP: no game to be seen there.
+printf 'BM\x3a\0\0\0\0\0\0\0\x36\0\0\0\x28\0\0\0\x01\0\0\0\x01\0\0\0\x01\0\x18\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0' >"$pixel"
+expect "screen" 'status "No difficulty"' 0 '' screen "$pixel" --origin 0,0
 printf '%s' "$top"$'..........\n.11112....\n344441....\n---\n'"$top"$'..........\n..........\n1.2.......\n' >"$boards"
 out=$("$inspect" bench "$boards" --repeat 3)
-if ! [[ $out =~ ^boards\ 2\ searches\ 6\ microseconds-per-search\ [0-9]+\.[0-9]+$ ]]; then
+if ! [[ $out =~ ^boards\ 2\ searches\ 6\ microseconds-per-search\ [0-9]+\.[0-9]+$'\n'signature\ [0-9]+$ ]]; then
   echo "FAIL bench: $out"; fails=$((fails + 1))
 fi
 expect "bench repeat" '' 2 '' bench "$boards" --repeat 0
+expect "bench option" '' 2 '' bench "$boards" --times 3
+expect "bench unplayable" '' 2 '' bench <(printf '%s' "$top"$'..........\n..........\n..........\n')
 
 [ "$fails" -eq 0 ] && echo "all inspect checks passed"
 exit "$fails"

@@ -89,7 +89,9 @@ inline MoveOutcome SimulateMove(const ReadyBoard& board, int32_t column, int32_t
   }
 }
 
-inline BestMove FindBestMove(const ReadyBoard& board) {
+// `onCandidate(column, row, target, outcome)` sees every legal move in loop order.
+template <typename OnCandidate>
+BestMove FindBestMove(const ReadyBoard& board, OnCandidate onCandidate) {
   BestMove best;
   for (int r = 1; r <= 10; ++r)
     for (int c = 1; c <= 10; ++c) {
@@ -98,6 +100,7 @@ inline BestMove FindBestMove(const ReadyBoard& board) {
         const int lifted = r - board.topRow[c] + 1;
         if (board.topRow[t] - lifted <= 0 || t == c) continue;
         const MoveOutcome o = oracle::SimulateMove(board, c, r, t);
+        onCandidate(c, r, t, o);
         if (o.cleared > best.outcome.cleared ||
             (best.outcome.cleared == 0 && o.groupsLeft < best.outcome.groupsLeft)) {
           best = BestMove{c, r, t, board.topRow[t] - 1, o};
@@ -105,6 +108,10 @@ inline BestMove FindBestMove(const ReadyBoard& board) {
       }
     }
   return best;
+}
+
+inline BestMove FindBestMove(const ReadyBoard& board) {
+  return FindBestMove(board, [](int32_t, int32_t, int32_t, const MoveOutcome&) {});
 }
 
 }  // namespace vorlint::oracle

@@ -1,0 +1,272 @@
+// vorlint-inspect screen: screenshots written as BMP files in every layout, one per way a play
+// step can end (a dialog, each reader exit, a board), and files and arguments that are wrong.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "board/tile_palette.h"
+#include "inspect_screen.h"
+#include "practice/page_canvas.h"
+#include "practice/page_renderer.h"
+#include "practice/practice_game.h"
+#include "support/bmp_encoding.h"
+#include "support/screen_painter.h"
+
+namespace vorlint {
+namespace {
+
+namespace fs = std::filesystem;
+using fixtures::BmpLayout;
+using fixtures::ScreenPainter;
+
+struct Result {
+  int code;
+  std::string out;
+  std::string err;
+};
+
+class InspectScreenTest : public ::testing::Test {
+ protected:
+  ~InspectScreenTest() override {
+    std::error_code ignored;
+    fs::remove(file_, ignored);
+  }
+
+  Result Inspect(std::vector<std::string> args) {
+    args.insert(args.begin(), "screen");
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    std::ostringstream out, err;
+    const int code = InspectScreen(static_cast<int>(argv.size()), argv.data(), out, err);
+    return {code, out.str(), err.str()};
+  }
+  Result InspectBytes(const std::string& bytes, const std::string& origin) {
+    std::ofstream(file_, std::ios::binary) << bytes;
+    return Inspect({file_.string(), "--origin", origin});
+  }
+  Result InspectScreenshot(const ScreenPainter& painter, const std::string& origin, BmpLayout layout = {}) {
+    return InspectBytes(fixtures::EncodeBmp(painter.Screen().image, layout), origin);
+  }
+
+  const fs::path file_ = fs::temp_directory_path() / ("inspect_screen_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                                                      "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".bmp");
+};
+
+constexpr Point kOrigin{37, 21};
+constexpr const char* kOriginText = "37,21";
+
+// A game screen of 853 x 640 pixels (an odd width, so 24-bit rows carry padding).
+ScreenPainter GameShown() {
+  ScreenPainter painter({kOrigin.x + 816, kOrigin.y + 619}, kOrigin);
+  painter.ShowDifficulty();
+  painter.ShowRowWarning(true);
+  return painter;
+}
+
+// The bottom rows ".2222.....", ".11112....", "344441....", the 3 at (1, 10) a special tile.
+void PaintComboBoard(ScreenPainter& painter) {
+  const char* rows[] = {".2222.....", ".11112....", "344441...."};
+  for (int32_t r = 8; r <= 10; ++r)
+    for (int32_t c = 1; c <= 10; ++c) {
+      const char ch = rows[r - 8][c - 1];
+      if (ch != '.') painter.PaintCell({c, r}, TilePalette[static_cast<size_t>(ch - '0')], Rgb(30, 30, 30));
+    }
+  painter.PaintCell({1, 10}, TilePalette[9], Rgb(30, 30, 30));
+}
+
+constexpr const char* kComboBoardDecision =
+    "..........\n..........\n..........\n..........\n..........\n..........\n..........\n"
+    ".2222.....\n.11112....\n344441....\n"
+    "special 1,10\n"
+    "warning 1\n"
+    "best 6,10 to 1,9 cleared 10 chain 1 combo 10 last 2 special 0 groups 2\n"
+    "status \"10 combo!\" bold\n";
+
+TEST_F(InspectScreenTest, ReadsTheBoardFromEveryBmpLayout) {
+  ScreenPainter painter = GameShown();
+  PaintComboBoard(painter);
+  const BmpLayout layouts[] = {{24, false, false}, {24, true, false}, {32, false, false}, {32, true, false}, {32, false, true}};
+  for (const BmpLayout& layout : layouts) {
+    SCOPED_TRACE(std::to_string(layout.bits) + (layout.topDown ? " top-down" : " bottom-up") +
+                 (layout.bitFields ? " bit fields" : ""));
+    const Result result = InspectScreenshot(painter, kOriginText, layout);
+    EXPECT_EQ(result.code, 0) << result.err;
+    EXPECT_EQ(result.out, kComboBoardDecision);
+  }
+}
+
+TEST_F(InspectScreenTest, NamesTheFirstMatchingDialogBeforeTheBoard) {
+  ScreenPainter painter = GameShown();
+  PaintComboBoard(painter);
+  // The fourth check, an "Okay!" button with point A at y 496, lit under the pointer.
+  painter.Paint(400, 496, Rgb(91, 160, 253));
+  painter.Paint(400, 543, Rgb(92, 95, 210));
+  EXPECT_EQ(InspectScreenshot(painter, kOriginText).out, "dialog 4 \"Okay!\" click 398,512 51,16\n");
+}
+
+TEST_F(InspectScreenTest, PointsOutsideTheImageReadAsWhite) {
+  // The back arrow's point B (20, 25) must be white; here it lies beyond the right edge.
+  ScreenPainter painter({50, 60}, {37, 0});
+  painter.Paint(12, 25, Rgb(39, 87, 165));
+  EXPECT_EQ(InspectScreenshot(painter, "37,0").out, "dialog 8 \"< back <\" click 21,19 14,14\n");
+}
+
+TEST_F(InspectScreenTest, ReportsTheReadersExits) {
+  struct Case {
+    const char* name;
+    void (*paint)(ScreenPainter&);
+    const char* expected;
+  } cases[] = {
+      {"no difficulty marker", [](ScreenPainter& p) { PaintComboBoard(p), p.ShowDifficulty(false); },
+       "status \"No difficulty\"\n"},
+      {"no tiles", [](ScreenPainter&) {}, "status \"No animals\"\n"},
+      {"a gap under a tile", [](ScreenPainter& p) { p.PaintCell({4, 8}, TilePalette[2], TilePalette[2]); },
+       "status \"Bad animal: 4,9\"\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScreenPainter painter = GameShown();
+    c.paint(painter);
+    const Result result = InspectScreenshot(painter, kOriginText);
+    EXPECT_EQ(result.code, 0);
+    EXPECT_EQ(result.out, c.expected);
+  }
+}
+
+// A screenshot with a page of the practice game at `origin`, the desktop around it grey.
+std::string PracticeScreenshot(practice::Screen start, uint64_t seed, int level, Point origin,
+                               practice::PracticeBoard* board = nullptr) {
+  practice::GameSettings settings;
+  settings.seed = seed;
+  settings.start = start;
+  settings.level = level;
+  practice::PracticeGame game(settings, {}, 0);
+  if (board != nullptr) *board = game.board();
+  practice::PageCanvas canvas;
+  practice::RenderScene(game.SceneNow(), canvas);
+  const int32_t width = origin.x + practice::kPageWidth + 20, height = origin.y + practice::kPageHeight + 30;
+  std::vector<uint32_t> pixels(static_cast<size_t>(width) * height, PixelFromColor(Rgb(128, 128, 128)));
+  for (int32_t y = 0; y < practice::kPageHeight; ++y)
+    for (int32_t x = 0; x < practice::kPageWidth; ++x)
+      pixels[static_cast<size_t>(origin.y + y) * width + origin.x + x] =
+          canvas.pixels()[static_cast<size_t>(y) * practice::kPageWidth + x];
+  return fixtures::EncodeBmp(Image{width, height, width, pixels.data()}, {});
+}
+
+TEST_F(InspectScreenTest, ReadsPagesOfThePracticeGame) {
+  struct Case {
+    practice::Screen screen;
+    const char* expected;
+  } dialogs[] = {
+      {practice::Screen::Title, "dialog 11 \"Play\" click 374,482 54,20\n"},
+      {practice::Screen::ContinueGame, "dialog 1 \"Continue Game\" click 356,144 127,15\n"},
+      {practice::Screen::Back, "dialog 8 \"< back <\" click 21,19 14,14\n"},
+  };
+  for (const Case& c : dialogs) {
+    SCOPED_TRACE(c.expected);
+    EXPECT_EQ(InspectBytes(PracticeScreenshot(c.screen, 5, 1, kOrigin), kOriginText).out, c.expected);
+  }
+  // A board at rest: the kinds as the game holds them, the special tile the last one in scan
+  // order (columns left to right, each top to bottom), then the decision.
+  for (const int level : {1, 9}) {
+    SCOPED_TRACE(level);
+    practice::PracticeBoard board;
+    const Result result = InspectBytes(PracticeScreenshot(practice::Screen::Board, 7, level, kOrigin, &board), kOriginText);
+    std::string expected;
+    for (int32_t r = 1; r <= kBoardSize; ++r) {
+      for (int32_t c = 1; c <= kBoardSize; ++c) {
+        const practice::Tile& tile = board.At(c, r);
+        expected += tile.Empty() ? '.' : static_cast<char>('0' + tile.kind);
+      }
+      expected += '\n';
+    }
+    for (int32_t c = kBoardSize; c >= 1 && expected.find("special") == std::string::npos; --c)
+      for (int32_t r = kBoardSize; r >= 1; --r)
+        if (!board.At(c, r).Empty() && board.At(c, r).variant != practice::Variant::Plain) {
+          expected += "special " + std::to_string(c) + "," + std::to_string(r) + "\n";
+          break;
+        }
+    EXPECT_EQ(result.code, 0) << result.err;
+    EXPECT_EQ(result.out.substr(0, expected.size()), expected);
+    EXPECT_NE(result.out.find("\nbest "), std::string::npos) << result.out;
+  }
+}
+
+TEST_F(InspectScreenTest, MalformedFilesExitWithTheProblem) {
+  ScreenPainter painter({5, 3}, {0, 0});
+  const std::string good = fixtures::EncodeBmp(painter.Screen().image, {});
+  const auto changed = [&](size_t at, uint32_t value, int size) {
+    std::string bytes = good;
+    fixtures::PutLe(bytes, at, value, size);
+    return bytes;
+  };
+  std::string oddMasks = fixtures::EncodeBmp(painter.Screen().image, {32, false, true});
+  fixtures::PutLe(oddMasks, 54, 0x00FF00FF, 4);
+  struct Case {
+    const char* name;
+    std::string bytes;
+    const char* message;
+  } cases[] = {
+      {"empty", "", "not a BMP file"},
+      {"another format", "\x89PNG\r\n\x1a\n", "not a BMP file"},
+      {"cut in the header", good.substr(0, 30), "too short for a BMP header"},
+      {"an OS/2 header", changed(14, 12, 4), "header of 12 bytes"},
+      {"16 bits per pixel", changed(28, 16, 2), "16-bit BMP"},
+      {"run-length compressed", changed(30, 1, 4), "compressed BMP"},
+      {"unusual bit fields", oddMasks, "unusual colour masks"},
+      {"no width", changed(18, 0, 4), "image of 0 x 3 pixels"},
+      {"pixels cut short", good.substr(0, good.size() - 1), "fewer pixels"},
+      {"the largest width", changed(18, 0x7FFFFFFF, 4), "fewer pixels"},
+      {"the most negative height", changed(22, 0x80000000, 4), "fewer pixels"},
+      {"pixels past the end", changed(10, 0xFFFFFFF0, 4), "fewer pixels"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Result result = InspectBytes(c.bytes, "0,0");
+    EXPECT_EQ(result.code, 2);
+    EXPECT_EQ(result.out, "");
+    EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
+  }
+}
+
+TEST_F(InspectScreenTest, BadArgumentsExitWithUsageOrTheProblem) {
+  const std::string screenshot = fixtures::EncodeBmp(GameShown().Screen().image, {});
+  std::ofstream(file_, std::ios::binary) << screenshot;
+  const std::string file = file_.string();
+  struct Case {
+    const char* name;
+    std::vector<std::string> args;
+    const char* message;
+  } cases[] = {
+      {"no origin", {file}, "usage: vorlint-inspect screen FILE.bmp --origin X,Y"},
+      {"no file", {"--origin", "1,2"}, "usage:"},
+      {"two files", {file, file, "--origin", "1,2"}, "usage:"},
+      {"origin without a value", {file, "--origin"}, "usage:"},
+      {"origin without a comma", {file, "--origin", "12"}, "expected X,Y"},
+      {"origin not numbers", {file, "--origin", "a,b"}, "expected X,Y"},
+      {"origin with three parts", {file, "--origin", "1,2,3"}, "expected X,Y"},
+      {"origin beyond 32 bits", {file, "--origin", "2147483648,0"}, "expected X,Y"},
+      {"origin at the 32-bit edge", {file, "--origin", "2147483000,0"}, "leave the 32-bit range"},
+      {"missing file", {"/nonexistent/screen.bmp", "--origin", "0,0"}, "cannot read the file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Result result = Inspect(c.args);
+    EXPECT_EQ(result.code, 2);
+    EXPECT_EQ(result.out, "");
+    EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
+  }
+  // The origin may come first, and may be negative (a screen left of the primary one).
+  ScreenPainter left({900, 700}, {0, 40});
+  left.ShowDifficulty();
+  std::ofstream(file_, std::ios::binary) << fixtures::EncodeBmp(left.Screen().image, {});
+  EXPECT_EQ(Inspect({"--origin", "-5,40", file}).out, "status \"No difficulty\"\n");
+  EXPECT_EQ(Inspect({"--origin", "0,40", file}).out, "status \"No animals\"\n");
+}
+
+}  // namespace
+}  // namespace vorlint

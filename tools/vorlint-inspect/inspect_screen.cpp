@@ -1,0 +1,88 @@
+#include "inspect_screen.h"
+
+#include <charconv>
+#include <string>
+#include <string_view>
+
+#include "board/board_reader.h"
+#include "board/board_text.h"
+#include "inspect_board.h"
+#include "inspect_io.h"
+#include "vision/bmp_reader.h"
+#include "vision/button_checks.h"
+#include "vision/checked_math.h"
+#include "vision/game_screen.h"
+
+namespace vorlint {
+
+namespace {
+
+int Usage(std::ostream& err) {
+  err << "usage: vorlint-inspect screen FILE.bmp --origin X,Y\n";
+  return kBadInput;
+}
+
+// "X,Y", each a 32-bit whole number (negative on a screen left of or above the primary one).
+bool ParseOrigin(std::string_view text, Point& origin) {
+  const size_t comma = text.find(',');
+  if (comma == std::string_view::npos) return false;
+  const auto number = [](std::string_view part, int32_t& value) {
+    const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), value);
+    return !part.empty() && error == std::errc{} && end == part.data() + part.size();
+  };
+  return number(text.substr(0, comma), origin.x) && number(text.substr(comma + 1), origin.y);
+}
+
+void Decide(const GameScreen& screen, std::ostream& out) {
+  if (const ButtonCheck* check = FirstMatchingCheck(screen)) {
+    const Rect& click = check->click;
+    out << "dialog " << RowOf(*check) << " " << Quoted(check->caption) << " click " << click.left << "," << click.top
+        << " " << click.right - click.left << "," << click.bottom - click.top << "\n";
+    return;
+  }
+  const BoardLook look = LookAtBoard(screen);
+  if (!look.verdict.Playable()) {
+    out << "status " << Quoted(look.verdict.status) << "\n";
+    return;
+  }
+  const ReadyBoard& board = look.verdict.ready;
+  out << FormatBoard(board.board);
+  if (board.specialCell.column != -1) out << "special " << board.specialCell.column << "," << board.specialCell.row << "\n";
+  out << "warning " << (look.rowWarning ? 1 : 0) << "\n";
+  PrintDecision(board, out);
+}
+
+}  // namespace
+
+int InspectScreen(int argc, char** argv, std::ostream& out, std::ostream& err) {
+  std::string path, originText;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--origin") {
+      if (i + 1 == argc || !originText.empty()) return Usage(err);
+      originText = argv[++i];
+    } else if (path.empty()) {
+      path = arg;
+    } else {
+      return Usage(err);
+    }
+  }
+  if (path.empty() || originText.empty()) return Usage(err);
+  Point origin;
+  if (!ParseOrigin(originText, origin)) {
+    return Fail(err, "--origin", "expected X,Y in whole screen pixels, got " + Quoted(originText));
+  }
+  std::string bytes;
+  if (!ReadInput(path, bytes)) return Fail(err, path, "cannot read the file");
+  auto decoded = DecodeBmp(bytes);
+  if (auto* problem = std::get_if<std::string>(&decoded)) return Fail(err, path, *problem);
+  const OwnedImage& image = std::get<OwnedImage>(decoded);
+  try {
+    Decide(GameScreen{image.View(), origin}, out);
+  } catch (const StepFault&) {
+    return Fail(err, "--origin", originText + " is so far out that the game's points leave the 32-bit range");
+  }
+  return 0;
+}
+
+}  // namespace vorlint

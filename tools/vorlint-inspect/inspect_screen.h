@@ -1,0 +1,15 @@
+#pragma once
+
+#include <ostream>
+
+namespace vorlint {
+
+// vorlint-inspect screen FILE.bmp --origin X,Y: what one play step decides on a screenshot whose
+// game area has its top-left corner at (X, Y). Prints the first matching dialog as
+//   dialog N "Caption" click X0,Y0 W,H
+// (N its row in the dialog table, the click rectangle as offsets from the game origin); else the
+// board reader's exit as status "..."; else the board as read (10 lines, then "special C,R" when
+// a special tile was seen), "warning 0|1" and the decision of `board`. argv[0] is "screen".
+int InspectScreen(int argc, char** argv, std::ostream& out, std::ostream& err);
+
+}  // namespace vorlint
