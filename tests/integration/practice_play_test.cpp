@@ -9,14 +9,24 @@
 namespace vorlint {
 namespace {
 
+simrun::RunOptions Games(int games, uint64_t seed, int speed = 90, int frequency = 0, int duration = 0) {
+  simrun::RunOptions o;
+  o.games = games;
+  o.seed = seed;
+  o.speed = speed;
+  o.frequency = frequency;
+  o.duration = duration;
+  return o;
+}
+
 TEST(PracticePlay, LongRunsKeepEveryPressSafe) {
   struct Case {
     const char* what;
     simrun::RunOptions options;
   } cases[] = {
-      {"default pace", {.games = 8, .seed = 11}},
-      {"fastest pace", {.games = 8, .seed = 12, .speed = 100}},
-      {"slow pace with rest breaks", {.games = 2, .seed = 13, .speed = 40, .frequency = 20, .duration = 10}},
+      {"default pace", Games(8, 11)},
+      {"fastest pace", Games(8, 12, 100)},
+      {"slow pace with rest breaks", Games(2, 13, 40, 20, 10)},
   };
   for (const Case& c : cases) {
     const simrun::RunSummary s = simrun::RunPracticeGames(c.options);
@@ -31,7 +41,7 @@ TEST(PracticePlay, LongRunsKeepEveryPressSafe) {
 }
 
 TEST(PracticePlay, RestBreaksShowUp) {
-  const simrun::RunSummary s = simrun::RunPracticeGames({.games = 2, .seed = 13, .frequency = 20, .duration = 10});
+  const simrun::RunSummary s = simrun::RunPracticeGames(Games(2, 13, 90, 20, 10));
   EXPECT_GT(s.statusTexts.count("Snoozy") ? s.statusTexts.at("Snoozy") : 0, 0);
 }
 
@@ -51,8 +61,9 @@ TEST(PracticePlay, CtrlStopsAllInput) {
   const int64_t paused = desktop.Now();
   desktop.SetCtrlDown(false);
   desktop.RunFor(60000);
-  for (const sim::InputEvent& e : desktop.Inputs())
+  for (const sim::InputEvent& e : desktop.Inputs()) {
     if (e.time > paused) EXPECT_NE(e.kind, sim::InputEvent::Kind::Down) << "a press at " << e.time;
+  }
   EXPECT_FALSE(desktop.ButtonDown());
 }
 
