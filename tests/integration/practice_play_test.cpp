@@ -62,7 +62,9 @@ TEST(PracticePlay, CtrlStopsAllInput) {
   desktop.SetCtrlDown(false);
   desktop.RunFor(60000);
   for (const sim::InputEvent& e : desktop.Inputs()) {
-    if (e.time > paused) EXPECT_NE(e.kind, sim::InputEvent::Kind::Down) << "a press at " << e.time;
+    if (e.time > paused) {
+      EXPECT_NE(e.kind, sim::InputEvent::Kind::Down) << "a press at " << e.time;
+    }
   }
   EXPECT_FALSE(desktop.ButtonDown());
 }
