@@ -3,10 +3,10 @@
 #include "extras/about_box.h"
 #include "extras/snapshot.h"
 #include "settings/pacing_scale.h"
+#include "settings/settings_file.h"
 #include "tracking/game_locator.h"
 #include "tracking/play_step.h"
 #include "vision/checked_math.h"
-#include "settings/settings_file.h"
 
 namespace vorlint {
 
