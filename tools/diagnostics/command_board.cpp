@@ -1,4 +1,4 @@
-#include "inspect_board.h"
+#include "command_board.h"
 
 #include <string>
 
@@ -6,7 +6,7 @@
 #include "board/board_text.h"
 #include "board/move_finder.h"
 #include "board/move_play.h"
-#include "inspect_io.h"
+#include "command_io.h"
 
 namespace vorlint {
 

@@ -1,4 +1,4 @@
-#include "inspect_screen.h"
+#include "command_screen.h"
 
 #include <charconv>
 #include <string>
@@ -6,8 +6,8 @@
 
 #include "board/board_reader.h"
 #include "board/board_text.h"
-#include "inspect_board.h"
-#include "inspect_io.h"
+#include "command_board.h"
+#include "command_io.h"
 #include "vision/bmp_reader.h"
 #include "vision/button_checks.h"
 #include "vision/checked_math.h"

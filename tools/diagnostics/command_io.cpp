@@ -1,4 +1,4 @@
-#include "inspect_io.h"
+#include "command_io.h"
 
 #include <filesystem>
 #include <fstream>

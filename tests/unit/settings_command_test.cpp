@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "inspect_settings.h"
+#include "command_settings.h"
 
 namespace vorlint {
 namespace {

@@ -1,4 +1,4 @@
-#include "inspect_bench.h"
+#include "command_bench.h"
 
 #include <charconv>
 #include <chrono>
@@ -10,7 +10,7 @@
 #include "board/board_text.h"
 #include "board/move_finder.h"
 #include "board/search_signature.h"
-#include "inspect_io.h"
+#include "command_io.h"
 
 namespace vorlint {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "board/tile_palette.h"
-#include "inspect_screen.h"
+#include "command_screen.h"
 #include "practice/page_canvas.h"
 #include "practice/page_renderer.h"
 #include "practice/practice_game.h"

@@ -4,11 +4,11 @@
 #include <ostream>
 #include <string_view>
 
-#include "inspect_bench.h"
-#include "inspect_board.h"
-#include "inspect_io.h"
-#include "inspect_screen.h"
-#include "inspect_settings.h"
+#include "command_bench.h"
+#include "command_board.h"
+#include "command_io.h"
+#include "command_screen.h"
+#include "command_settings.h"
 
 namespace vorlint {
 namespace {

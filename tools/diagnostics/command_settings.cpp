@@ -1,4 +1,4 @@
-#include "inspect_settings.h"
+#include "command_settings.h"
 
 #include <string>
 
