@@ -22,7 +22,7 @@ e2e_wait_for 60 up || { echo "Vorlint did not start" >&2; exit 1; }
 vorlint_pid=$(pgrep -x Vorlint.exe | head -n 1)
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$vorlint_pid/stat" 2>/dev/null || echo 0; }
 
-e2e_key_to_bar alt+s
+e2e_press_start || { echo "Vorlint did not start playing" >&2; exit 1; }
 echo "Playing for $SECONDS_OF_PLAY seconds..."
 ticks_before=$(cpu_ticks)
 sleep "$SECONDS_OF_PLAY"

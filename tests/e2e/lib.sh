@@ -79,6 +79,30 @@ e2e_key_to_bar() {
   xdotool key --clearmodifiers "$@"
 }
 
+# Starts Vorlint from the keyboard (Alt+S), as a user would, and waits until the Start caption
+# shows the running time. A key can be lost while Wine is still taking the focus: it then clicks
+# Start with the mouse, but only while the caption still reads "&Start", so nothing late toggles
+# it back.
+e2e_press_start() {
+  local try
+  running_now() { e2e_probe | grep -qE '^menu 2 "[0-9]+:[0-9]{2}(:[0-9]{2})?" enabled'; }
+  local report left top right bottom
+  for try in 1 2 3; do
+    report=$(e2e_probe)
+    grep -qx 'menu 2 "&Start" enabled' <<<"$report" || { running_now && return 0; }
+    if [ "$try" -eq 1 ]; then
+      e2e_key_to_bar alt+s
+    else
+      # Then with the mouse, as a user would: a click on the Start entry of the menu bar.
+      read -r _ _ left top right bottom < <(grep '^menurect 2 ' <<<"$report")
+      [ -n "$bottom" ] || continue
+      xdotool mousemove $(((left + right) / 2)) $(((top + bottom) / 2)) click 1
+    fi
+    e2e_wait_for 5 running_now && return 0
+  done
+  return 1
+}
+
 E2E_FAILURES=0
 e2e_check() {
   local what=$1

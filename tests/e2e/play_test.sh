@@ -18,7 +18,7 @@ e2e_check "the game opens at another size than 848 x 600" test "$(grep '^page ' 
 e2e_start "$VORLINT_WINDOWS_DIR/Vorlint.exe"
 up() { e2e_probe --no-menu | grep -q '^control 200 "Ready"'; }
 e2e_wait_for 60 up || { echo "FAIL Vorlint did not come up"; exit 1; }
-e2e_key_to_bar alt+s
+e2e_press_start || { echo "Vorlint did not start playing" >&2; exit 1; }
 sleep "${PLAY_SECONDS:-90}"
 
 e2e_check "Vorlint resized the page area to 848 x 600" test "$(grep '^page ' "$LOG" | tail -n 1 | cut -d' ' -f3)" = "848,600"

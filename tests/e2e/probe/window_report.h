@@ -1,6 +1,7 @@
 // Writes what the window API tells of the Vorlint window, one fact a line:
 //   window X Y W H / client W H / screen W H / topmost 0|1 / visible 0|1 / title "..."
 //   menu PATH "caption" enabled|grayed   (PATH: 1-based positions from the menu bar, dotted)
+//   menurect N LEFT TOP RIGHT BOTTOM     (screen rectangle of the menu bar's entry N)
 //   origin X Y                           (the client area's top-left corner on the screen)
 //   control ID "text" X Y W H [disabled]   (client coordinates)
 //   scroll ID POS                        (after the control line of a scroll bar)
@@ -84,7 +85,15 @@ inline void WriteWindowReport(FILE* out, HWND w, bool withMenu) {
   ClientToScreen(w, &origin);
   std::fprintf(out, "origin %ld %ld\n", origin.x, origin.y);
   if (withMenu) {
-    if (HMENU bar = GetMenu(w)) WriteMenu(out, bar, "");
+    if (HMENU bar = GetMenu(w)) {
+      WriteMenu(out, bar, "");
+      // Where each entry of the menu bar sits on the screen, so that a test can click it.
+      for (int i = 0; i < GetMenuItemCount(bar); ++i) {
+        RECT item{};
+        if (GetMenuItemRect(w, bar, static_cast<UINT>(i), &item))
+          std::fprintf(out, "menurect %d %ld %ld %ld %ld\n", i + 1, item.left, item.top, item.right, item.bottom);
+      }
+    }
   }
   ChildContext context{out, w};
   EnumChildWindows(w, WriteChild, reinterpret_cast<LPARAM>(&context));
