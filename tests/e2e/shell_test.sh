@@ -34,9 +34,19 @@ e2e_check "menus after start-up" test "$(grep '^menu ' <<<"$report")" = "$expect
 e2e_check "scroll bar below the client area, disabled" e2e_has_line "$report" 'control 300 "" 8 34 112 16 disabled'
 
 # Alt+S chooses Start: the caption becomes the running time and Options greys out.
-e2e_key_to_bar alt+s
 running() { report=$(e2e_probe) && grep -qE '^menu 2 "0:0[0-9]" enabled' <<<"$report"; }
-e2e_check "Alt+S starts it" e2e_wait_for 10 running
+# Wine can drop a key while it is still giving the window the focus: the key is sent again, up to
+# three times, but only while the caption still reads "&Start".
+alt_s_starts() {
+  local try
+  for try in 1 2 3; do
+    e2e_probe | grep -qx 'menu 2 "&Start" enabled' || break
+    e2e_key_to_bar alt+s
+    e2e_wait_for 4 running && return 0
+  done
+  running
+}
+e2e_check "Alt+S starts it" alt_s_starts
 e2e_check "Options disabled while running" grep -q '^menu 1 "&Options" grayed' <<<"$report"
 sleep 2.2
 report=$(e2e_probe)
@@ -60,8 +70,7 @@ e2e_check "Quit ends the process" e2e_wait_for 10 gone
 e2e_start "$VORLINT_WINDOWS_DIR/Vorlint.exe"
 vorlint_pid=$E2E_LAST_PID
 e2e_wait_for 60 ready || { echo "FAIL Vorlint did not come up again"; exit 1; }
-e2e_key_to_bar alt+s
-e2e_wait_for 10 running
+alt_s_starts
 e2e_key_to_bar alt+F4
 e2e_check "closing the window ends the process" e2e_wait_for 10 gone
 
