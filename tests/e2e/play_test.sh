@@ -33,7 +33,11 @@ e2e_check "tiles were cleared" test "$cleared" -ge 20
 e2e_check "no stray press" test "$stray" -eq 0
 e2e_check "at most a few refused drags" test "$rejected" -le 3
 
-# Ctrl pauses; once the pause shows, no press reaches the game any more.
+# Ctrl pauses, pressed while the game, another program, has the keyboard focus (as the browser
+# does during play); once the pause shows, no press reaches the game any more.
+game_xid=$(xdotool search --name "Stack'em HD" 2>/dev/null | head -n 1)
+timeout 5 xdotool windowfocus --sync "$game_xid" 2>/dev/null || xdotool windowfocus "$game_xid"
+e2e_check "the game has the keyboard focus" test "$(xdotool getwindowfocus 2>/dev/null)" = "$game_xid"
 xdotool keydown Control_L; sleep 0.3; xdotool keyup Control_L
 paused() { e2e_probe --no-menu | grep -q '^control 200 "Paused"'; }
 e2e_check "Ctrl pauses" e2e_wait_for 5 paused
