@@ -38,11 +38,23 @@ e2e_check "at most a few refused drags" test "$rejected" -le 3
 game_xid=$(xdotool search --name "Stack'em HD" 2>/dev/null | head -n 1)
 timeout 5 xdotool windowfocus --sync "$game_xid" 2>/dev/null || xdotool windowfocus "$game_xid"
 e2e_check "the game has the keyboard focus" test "$(xdotool getwindowfocus 2>/dev/null)" = "$game_xid"
-xdotool keydown Control_L; sleep 0.3; xdotool keyup Control_L
 # The run state is the Start caption; the status line may already read "Another row" again when
 # the pause came inside a move that warned of a new row.
 paused() { e2e_probe | grep -qx 'menu 2 "&Start" enabled'; }
-e2e_check "Ctrl pauses" e2e_wait_for 5 paused
+# Ctrl can only pause, so pressing it again is harmless; a second press covers a key that the X
+# server and Wine lost on the way, and the log says which press it took.
+ctrl_pauses() {
+  local press
+  for press in 1 2; do
+    xdotool keydown Control_L; sleep 0.3; xdotool keyup Control_L
+    if e2e_wait_for 4 paused; then
+      echo "paused after Ctrl press $press"
+      return 0
+    fi
+  done
+  return 1
+}
+e2e_check "Ctrl pauses" ctrl_pauses
 e2e_probe --no-menu | grep '^control 200 '  # the status line, for the record
 sleep 1  # a drag under way when the pause came is finished, never left half done
 lines=$(wc -l <"$LOG")
