@@ -60,7 +60,6 @@ class Main final : public RunState, public OptionEditorHost {
   Point GameOrigin() const { return gameOrigin_; }
   const std::string& AppFolder() const { return appFolder_; }
   const OptionEditor& Editor() const { return editor_; }
-  MouseActuation& Mouse() { return mouse_; }
 
  private:
   void LoadOptions();

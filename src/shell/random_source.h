@@ -25,9 +25,9 @@ class DefaultRandom final : public RandomSource {
   explicit DefaultRandom(uint32_t seed = 1) { Seed(seed); }
   void Seed(uint32_t seed) override;
   float Next() override;
-  uint32_t NextBits();
 
  private:
+  uint32_t NextBits();
   uint32_t s_[4] = {};
 };
 

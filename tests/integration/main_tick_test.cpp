@@ -6,6 +6,7 @@
 
 #include "fake_browser.h"
 #include "platform/sim/sim_program.h"
+#include "support/fakes.h"
 
 namespace vorlint {
 namespace {
@@ -214,14 +215,7 @@ TEST(BreakCountdown, HalvesRoundToEven) {
 }
 
 TEST(BreakLength, UniformAroundTheScale) {
-  struct FixedRandom : RandomSource {
-    float r;
-    void Seed(uint32_t) override {}
-    float Next() override { return r; }
-  };
-  FixedRandom low, high;
-  low.r = 0.0f;
-  high.r = 1.0f - 0x1.0p-24f;
+  fixtures::ScriptedRandom low({0.0f}), high({1.0f - 0x1.0p-24f});
   EXPECT_EQ(DrawBreakLength(50, low), 123000);    // 246 s / 2
   EXPECT_LT(DrawBreakLength(50, high), 369000);   // below 3 * 246 s / 2
   EXPECT_GE(DrawBreakLength(50, high), 368990);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/sim/sim_desktop.h"
+#include "support/fakes.h"
 
 namespace vorlint {
 namespace {
@@ -14,25 +15,12 @@ namespace {
 using sim::InputEvent;
 using sim::SimDesktop;
 
-struct Running final : RunState {
-  bool running = true;
-  bool IsRunning() const override { return running; }
-};
-
-// Draws r from a list, then 0.5 for ever.
-struct ListRandom final : RandomSource {
-  std::vector<float> draws;
-  size_t next = 0;
-  void Seed(uint32_t) override {}
-  float Next() override { return next < draws.size() ? draws[next++] : 0.5f; }
-};
-
 TEST(StepDelay, RangeByTheSpeed) {
   struct Case {
     int speed, low, high;
   } cases[] = {{100, 50, 149}, {90, 150, 449}, {50, 550, 1649}, {1, 1040, 3119}};
   for (const Case& c : cases) {
-    ListRandom lowest, highest;
+    fixtures::ScriptedRandom lowest, highest;
     lowest.draws = {0.0f};
     highest.draws = {1.0f - 0x1.0p-24f};
     EXPECT_EQ(DrawStepDelay(c.speed, lowest), c.low) << c.speed;
@@ -74,10 +62,10 @@ class PlayStepTest : public ::testing::Test {
   }
 
   SimDesktop desktop{Size{1280, 1024}};
-  Running run;
+  fixtures::RunSwitch run;
   MouseActuation mouse;
   Form form;
-  ListRandom random;
+  fixtures::ScriptedRandom random;
   SettingsRecord settings;
   std::map<std::pair<int32_t, int32_t>, Color> colors;
 };

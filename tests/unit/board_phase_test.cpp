@@ -5,13 +5,10 @@
 #include "board/tile_palette.h"
 #include "platform/sim/sim_desktop.h"
 #include "support/screen_painter.h"
+#include "support/fakes.h"
 
 namespace vorlint {
 namespace {
-
-struct Running final : RunState {
-  bool IsRunning() const override { return true; }
-};
 
 TEST(PlayBoard, ReadsFindsAndDragsTheBestMove) {
   // Hens on (1..4, 10) and one more on (5, 9) above a cow: the hen goes onto column 1.
@@ -24,7 +21,7 @@ TEST(PlayBoard, ReadsFindsAndDragsTheBestMove) {
   painter.PaintCell({5, 9}, TilePalette[1], nothing);
 
   sim::SimDesktop desktop;
-  Running run;
+  fixtures::RunSwitch run;
   MouseActuation mouse(desktop, run);
   Form form;
   DefaultRandom random(7);

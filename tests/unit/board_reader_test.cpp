@@ -5,6 +5,7 @@
 #include "board/tile_palette.h"
 #include "platform/sim/sim_desktop.h"
 #include "support/screen_painter.h"
+#include "support/fakes.h"
 
 namespace vorlint {
 namespace {
@@ -106,14 +107,9 @@ TEST_F(BoardOnScreen, AGameAreaPartlyOffTheCaptureReadsAsWhiteWithoutFault) {
   EXPECT_EQ(LookAtBoard(screen).verdict.status, "No difficulty");
 }
 
-struct Running final : RunState {
-  bool running = true;
-  bool IsRunning() const override { return running; }
-};
-
 TEST_F(BoardOnScreen, TheReaderPhaseReportsOnceWaitsAndHonoursAStop) {
   sim::SimDesktop desktop;
-  Running run;
+  fixtures::RunSwitch run;
   MouseActuation mouse(desktop, run);
   Form form;
   bool rowWarning = true;

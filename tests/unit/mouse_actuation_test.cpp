@@ -4,6 +4,7 @@
 
 #include "vision/checked_math.h"
 #include "platform/sim/sim_desktop.h"
+#include "support/fakes.h"
 
 namespace vorlint {
 namespace {
@@ -11,14 +12,9 @@ namespace {
 using sim::InputEvent;
 using sim::SimDesktop;
 
-struct Switch : RunState {
-  bool running = true;
-  bool IsRunning() const override { return running; }
-};
-
 struct Actuation : ::testing::Test {
   SimDesktop desktop;
-  Switch run;
+  fixtures::RunSwitch run;
   MouseActuation mouse{desktop, run};
   int pumped = 0;
   // Counts passes of the message loop with a message that arrives at once.
@@ -84,7 +80,7 @@ TEST(WaitAcrossTheWrap, EndsAfterItsDuration) {
   // The signed counter passes from its largest positive value to its most negative one.
   for (int32_t start : {INT32_MAX - 100, -1 - 50}) {
     SimDesktop desktop(Size{800, 600}, start);
-    Switch run;
+    fixtures::RunSwitch run;
     MouseActuation mouse(desktop, run);
     mouse.WaitMs(500);
     EXPECT_EQ(desktop.Now(), 500) << start;

@@ -5,6 +5,7 @@
 
 #include "board/move_play.h"
 #include "platform/sim/sim_desktop.h"
+#include "support/fakes.h"
 #include "vision/checked_math.h"
 
 namespace vorlint {
@@ -36,18 +37,6 @@ TEST(ReportMove, CaptionsByPrecedence) {
   }
 }
 
-struct FixedRandom final : RandomSource {
-  void Seed(uint32_t) override {}
-  float Next() override { return draws[next++ % draws.size()]; }
-  std::vector<float> draws{0.5f, 0.2f};  // jitter 12 across, 5 down
-  size_t next = 0;
-};
-
-struct Running final : RunState {
-  bool running = true;
-  bool IsRunning() const override { return running; }
-};
-
 class MovePhase : public ::testing::Test {
  protected:
   static constexpr Point kOrigin{200, 150};
@@ -65,10 +54,10 @@ class MovePhase : public ::testing::Test {
   const Label& Info() const { return form.GetLabel(LabelId::Info); }
 
   sim::SimDesktop desktop;
-  Running run;
+  fixtures::RunSwitch run;
   MouseActuation mouse;
   Form form;
-  FixedRandom random;
+  fixtures::ScriptedRandom random{{0.5f, 0.2f}};  // jitter 12 across, 5 down
 };
 
 TEST_F(MovePhase, DragsAtOneJitterInsideBothCellsAndPutsTheCursorBack) {
