@@ -9,7 +9,6 @@ namespace {
 constexpr int16_t kTolerance = 9;
 constexpr Color kDifficultyColor = Rgb(205, 155, 82);
 constexpr Color kRowWarningColor = Rgb(209, 176, 118);
-constexpr int32_t kExitWaitMs = 200;
 
 // Cell (c, r) has its origin at (185 + 45 (c - 1), 120 + 45 (r - 1)) from the game origin.
 constexpr int32_t CellLeft(int32_t column) { return 185 + 45 * (column - 1); }
@@ -58,19 +57,6 @@ BoardLook LookAtBoard(const GameScreen& screen) {
   }
   look.verdict = AcceptBoard(scanned, specialCell);
   return look;
-}
-
-std::optional<ReadyBoard> ReadBoard(const GameScreen& screen, Form& form, MouseActuation& mouse, bool& rowWarning) {
-  BoardLook look = LookAtBoard(screen);
-  rowWarning = look.rowWarning;
-  if (!look.verdict.Playable()) {
-    form.ReportInfo(look.verdict.status);
-    mouse.WaitMs(kExitWaitMs);
-    return std::nullopt;
-  }
-  mouse.desktop().PumpMessages();
-  if (!mouse.IsRunning()) return std::nullopt;
-  return std::move(look.verdict.ready);
 }
 
 }  // namespace vorlint

@@ -6,8 +6,6 @@
 #include <string>
 
 #include "board/board.h"
-#include "input/mouse_actuation.h"
-#include "shell/form.h"
 #include "vision/game_screen.h"
 
 namespace vorlint {
@@ -34,8 +32,7 @@ struct BoardLook {
 // Pure reading of the captured image: two samples per cell and the two marker points.
 BoardLook LookAtBoard(const GameScreen& screen);
 
-// The board phase of the play step. Returns the playable board, or nothing when the step ends
-// here: with the status shown and a 200 ms wait, or because the run was stopped meanwhile.
-std::optional<ReadyBoard> ReadBoard(const GameScreen& screen, Form& form, MouseActuation& mouse, bool& rowWarning);
+// How long the play step waits after the reader gave up on a board, its status shown.
+constexpr int32_t kReaderExitWaitMs = 200;
 
 }  // namespace vorlint

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "board/board.h"
-#include "vision/image.h"
+#include "base/image.h"
 
 namespace vorlint {
 

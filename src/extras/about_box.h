@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "shell/form.h"
+#include "window/form.h"
 
 namespace vorlint {
 

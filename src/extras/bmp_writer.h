@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "vision/image.h"
+#include "base/image.h"
 
 namespace vorlint {
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "input/mouse_actuation.h"
-#include "platform/desktop.h"
-#include "shell/form.h"
+#include "ports/desktop.h"
+#include "window/form.h"
 
 namespace vorlint {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "settings/settings_record.h"
-#include "shell/form.h"
+#include "window/form.h"
 
 namespace vorlint {
 

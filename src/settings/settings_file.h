@@ -6,7 +6,7 @@
 #include <span>
 #include <string>
 
-#include "platform/file_system.h"
+#include "ports/file_system.h"
 #include "settings/settings_record.h"
 
 namespace vorlint {

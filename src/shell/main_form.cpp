@@ -6,7 +6,7 @@
 #include "settings/settings_file.h"
 #include "tracking/game_locator.h"
 #include "tracking/play_step.h"
-#include "vision/checked_math.h"
+#include "base/checked_math.h"
 
 namespace vorlint {
 

@@ -6,12 +6,12 @@
 #include <string>
 
 #include "input/mouse_actuation.h"
-#include "input/run_state.h"
-#include "platform/desktop.h"
+#include "base/run_state.h"
+#include "ports/desktop.h"
 #include "settings/option_editor.h"
 #include "settings/settings_record.h"
-#include "shell/form.h"
-#include "shell/random_source.h"
+#include "window/form.h"
+#include "base/random_source.h"
 #include "tracking/rest_breaks.h"
 
 namespace vorlint {

@@ -1,6 +1,6 @@
 #include "tracking/game_locator.h"
 
-#include "vision/checked_math.h"
+#include "base/checked_math.h"
 
 namespace vorlint {
 

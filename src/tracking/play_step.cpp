@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "board/board_phase.h"
+#include "tracking/board_play.h"
 
 namespace vorlint {
 

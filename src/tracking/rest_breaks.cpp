@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "input/mouse_actuation.h"
-#include "vision/checked_math.h"
+#include "base/ticks.h"
+#include "base/checked_math.h"
 #include "settings/pacing_scale.h"
 
 namespace vorlint {

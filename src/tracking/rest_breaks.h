@@ -4,10 +4,10 @@
 
 #include <cstdint>
 
-#include "platform/desktop.h"
+#include "ports/desktop.h"
 #include "settings/settings_record.h"
-#include "shell/form.h"
-#include "shell/random_source.h"
+#include "window/form.h"
+#include "base/random_source.h"
 
 namespace vorlint {
 

@@ -8,7 +8,7 @@
 #include <variant>
 #include <vector>
 
-#include "vision/image.h"
+#include "base/image.h"
 
 namespace vorlint {
 

@@ -5,9 +5,9 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/geometry.h"
+#include "base/geometry.h"
 #include "vision/game_screen.h"
-#include "vision/image.h"
+#include "base/image.h"
 
 namespace vorlint {
 

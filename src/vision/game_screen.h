@@ -1,9 +1,9 @@
 // The play step's one capture, seen from the game origin: every sample of a step reads it.
 #pragma once
 
-#include "platform/geometry.h"
-#include "vision/checked_math.h"
-#include "vision/image.h"
+#include "base/geometry.h"
+#include "base/checked_math.h"
+#include "base/image.h"
 
 namespace vorlint {
 

@@ -1,7 +1,7 @@
 // The Picture command and the About box on the simulated desktop.
 #include <gtest/gtest.h>
 
-#include "platform/sim/sim_program.h"
+#include "sim/sim_program.h"
 
 namespace vorlint {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/sim/sim_desktop.h"
+#include "sim/sim_desktop.h"
 #include "tracking/game_locator.h"
 
 namespace vorlint::testing {

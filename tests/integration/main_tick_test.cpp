@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "fake_browser.h"
-#include "platform/sim/sim_program.h"
+#include "sim/sim_program.h"
 #include "support/fakes.h"
 
 namespace vorlint {

@@ -2,7 +2,7 @@
 // the menus, on the simulated desktop.
 #include <gtest/gtest.h>
 
-#include "platform/sim/sim_program.h"
+#include "sim/sim_program.h"
 #include "settings/option_editor.h"
 
 namespace vorlint {

@@ -6,7 +6,7 @@
 #include <map>
 #include <vector>
 
-#include "platform/sim/sim_desktop.h"
+#include "sim/sim_desktop.h"
 #include "support/fakes.h"
 
 namespace vorlint {

@@ -2,8 +2,8 @@
 // safety rules, and a pause stops all input.
 #include <gtest/gtest.h>
 
-#include "platform/sim/sim_practice_window.h"
-#include "platform/sim/sim_program.h"
+#include "sim/sim_practice_window.h"
+#include "sim/sim_program.h"
 #include "sim_run.h"
 
 namespace vorlint {

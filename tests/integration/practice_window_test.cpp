@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/sim/sim_practice_window.h"
+#include "sim/sim_practice_window.h"
 #include "support/practice_boards.h"
 
 namespace vorlint {

@@ -1,7 +1,7 @@
 // Start, Pause, the running time and the Ctrl key, on the simulated desktop in virtual time.
 #include <gtest/gtest.h>
 
-#include "platform/sim/sim_program.h"
+#include "sim/sim_program.h"
 
 namespace vorlint {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "platform/sim/sim_program.h"
+#include "sim/sim_program.h"
 
 namespace vorlint {
 namespace {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "vision/image.h"
+#include "base/image.h"
 
 namespace vorlint::fixtures {
 

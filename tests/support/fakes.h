@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "input/run_state.h"
-#include "shell/random_source.h"
+#include "base/run_state.h"
+#include "base/random_source.h"
 
 namespace vorlint::fixtures {
 

@@ -2,8 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "board/board_reader.h"
+#include "tracking/board_play.h"
 #include "board/tile_palette.h"
-#include "platform/sim/sim_desktop.h"
+#include "sim/sim_desktop.h"
 #include "support/screen_painter.h"
 #include "support/fakes.h"
 

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "platform/std_file_system.h"
+#include "native/std_file_system.h"
 
 namespace vorlint {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/sim/sim_program.h"
-#include "shell/menu_tree.h"
+#include "sim/sim_program.h"
+#include "window/menu_tree.h"
 
 namespace vorlint {
 namespace {

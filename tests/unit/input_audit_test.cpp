@@ -1,4 +1,4 @@
-#include "platform/sim/input_audit.h"
+#include "sim/input_audit.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "vision/checked_math.h"
-#include "platform/sim/sim_desktop.h"
+#include "base/checked_math.h"
+#include "sim/sim_desktop.h"
 #include "support/fakes.h"
 
 namespace vorlint {

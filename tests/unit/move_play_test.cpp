@@ -3,10 +3,11 @@
 
 #include <vector>
 
-#include "board/move_play.h"
-#include "platform/sim/sim_desktop.h"
+#include "tracking/board_play.h"
+#include "board/move_report.h"
+#include "sim/sim_desktop.h"
 #include "support/fakes.h"
-#include "vision/checked_math.h"
+#include "base/checked_math.h"
 
 namespace vorlint {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "settings/settings_file.h"
-#include "shell/form.h"
+#include "window/form.h"
 
 namespace vorlint {
 namespace {

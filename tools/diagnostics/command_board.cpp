@@ -5,7 +5,7 @@
 #include "board/board_reader.h"
 #include "board/board_text.h"
 #include "board/move_finder.h"
-#include "board/move_play.h"
+#include "board/move_report.h"
 #include "command_io.h"
 
 namespace vorlint {

@@ -10,7 +10,7 @@
 #include "command_io.h"
 #include "vision/bmp_reader.h"
 #include "vision/button_checks.h"
-#include "vision/checked_math.h"
+#include "base/checked_math.h"
 #include "vision/game_screen.h"
 
 namespace vorlint {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/std_file_system.h"
+#include "native/std_file_system.h"
 #include "settings/settings_file.h"
 
 namespace vorlint {

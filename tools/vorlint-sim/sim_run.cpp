@@ -5,9 +5,9 @@
 #include <fstream>
 #include <memory>
 
-#include "platform/sim/input_audit.h"
-#include "platform/sim/sim_practice_window.h"
-#include "platform/sim/sim_program.h"
+#include "sim/input_audit.h"
+#include "sim/sim_practice_window.h"
+#include "sim/sim_program.h"
 #include "tracking/game_locator.h"
 
 namespace vorlint::simrun {

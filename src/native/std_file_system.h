@@ -1,0 +1,19 @@
+// The file system through the C++ standard library: for the tools and the tests on any
+// platform. The standard library cannot flush a file to the disk, so a write is as durable as
+// the operating system's cache makes it; the rename that replaces a file is still one step.
+#pragma once
+
+#include "ports/file_system.h"
+
+namespace vorlint {
+
+class StdFileSystem final : public FileSystem {
+ public:
+  std::optional<int64_t> EnsureFile(const std::string& path) override;
+  std::optional<std::vector<uint8_t>> ReadFile(const std::string& path) override;
+  bool WriteNewFile(const std::string& path, std::span<const uint8_t> bytes) override;
+  bool PutInPlace(const std::string& from, const std::string& to) override;
+  void RemoveFile(const std::string& path) override;
+};
+
+}  // namespace vorlint

@@ -1,0 +1,65 @@
+// What the program needs of the operating system, and nothing more. The core sees the OS only
+// through this interface; platform/win32 implements it for real, platform/sim in virtual time.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "ports/file_system.h"
+#include "base/geometry.h"
+#include "base/image.h"
+
+namespace vorlint {
+
+class Desktop {
+ public:
+  virtual ~Desktop() = default;
+
+  // Time and messages.
+  // Milliseconds since the machine started, as a signed 32-bit value that wraps.
+  virtual int32_t TickCount() = 0;
+  // Dispatches every message that is pending now; handlers of the program run inside.
+  virtual void PumpMessages() = 0;
+  // Idles without using the processor until the tick counter reaches `deadline` or a message
+  // arrives, whichever comes first. Returns at once when a message is already pending.
+  virtual void IdleUntil(int32_t deadline) = 0;
+  // A seed for the random source that differs from run to run (seconds since midnight).
+  virtual uint32_t TimeOfDaySeed() = 0;
+
+  // Other programs' windows.
+  // The top-level window with exactly this title, or 0.
+  virtual WindowHandle FindTopWindow(const std::string& title) = 0;
+  virtual bool IsMinimized(WindowHandle window) = 0;
+  // The first direct child of `parent` with this window class, or 0.
+  virtual WindowHandle FindChildByClass(WindowHandle parent, const std::string& className) = 0;
+  virtual Rect WindowRect(WindowHandle window) = 0;
+  // Resizes a window in place, shows it and puts it on top of the non-topmost windows.
+  virtual void ResizeWindow(WindowHandle window, Size outer) = 0;
+  // The deepest window under a screen point, or 0.
+  virtual WindowHandle WindowFromPoint(Point p) = 0;
+
+  // The screen.
+  virtual Size ScreenSize() = 0;
+  // Copies the whole screen in one transfer. The image stays valid until the next capture.
+  virtual Image CaptureScreen() = 0;
+
+  // Input.
+  virtual Point CursorPos() = 0;
+  virtual void SetCursorPos(Point p) = 0;
+  virtual void LeftButtonDown() = 0;
+  virtual void LeftButtonUp() = 0;
+  // Whether Ctrl is held now, whichever program has the keyboard focus.
+  virtual bool IsCtrlDown() = 0;
+  virtual void Beep() = 0;
+
+  // The process.
+  // The folder that holds the program file, UTF-8, as the system names it: a drive root
+  // ends in a backslash, any other folder does not.
+  virtual std::string ProgramFolder() = 0;
+  // The files of the program's folder: its settings and its snapshot.
+  virtual FileSystem& Files() = 0;
+  // Ends the process at once: nothing of the program runs after this call.
+  [[noreturn]] virtual void EndProcess() = 0;
+};
+
+}  // namespace vorlint

@@ -1,0 +1,249 @@
+#include "sim/sim_desktop.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace vorlint::sim {
+
+namespace {
+// Polls of the clock in a row without the clock moving before a wait counts as busy.
+constexpr int64_t kBusyPollLimit = 1000000;
+constexpr uint32_t kDesktopFill = 0x3A6EA5;
+}  // namespace
+
+SimDesktop::SimDesktop(Size screen, int32_t tickAtStart) : screen_(screen), tickAtStart_(tickAtStart) {}
+
+int32_t SimDesktop::TickAt(int64_t time) const {
+  return static_cast<int32_t>(static_cast<uint32_t>(tickAtStart_) + static_cast<uint32_t>(time));
+}
+
+int32_t SimDesktop::TickCount() {
+  CountPoll();
+  return TickAt(now_);
+}
+
+void SimDesktop::CountPoll() {
+  if (lastPollTime_ != now_) {
+    lastPollTime_ = now_;
+    pollsWithoutTime_ = 0;
+  } else if (++pollsWithoutTime_ > kBusyPollLimit) {
+    throw BusyWait{};
+  }
+}
+
+void SimDesktop::Post(int64_t time, std::function<void()> action) {
+  posted_.push_back(Posted{time, postedOrder_++, std::move(action)});
+}
+
+void SimDesktop::SetTimer(int id, int32_t interval, std::function<void()> onTick) {
+  timers_[id] = Timer{interval, now_ + interval, std::move(onTick)};
+}
+
+void SimDesktop::KillTimer(int id) { timers_.erase(id); }
+
+int64_t SimDesktop::NextEventTime() const {
+  int64_t next = std::numeric_limits<int64_t>::max();
+  for (const Posted& p : posted_) next = std::min(next, p.time);
+  for (const auto& [id, t] : timers_) next = std::min(next, t.due);
+  return next;
+}
+
+bool SimDesktop::DispatchOne(int64_t by) {
+  // Posted input comes before timer messages, as in a real message queue.
+  auto first = posted_.end();
+  for (auto it = posted_.begin(); it != posted_.end(); ++it)
+    if (it->time <= by && (first == posted_.end() || it->time < first->time ||
+                           (it->time == first->time && it->order < first->order)))
+      first = it;
+  if (first != posted_.end()) {
+    std::function<void()> action = std::move(first->action);
+    posted_.erase(first);
+    action();
+    return true;
+  }
+  int dueId = 0;
+  const Timer* due = nullptr;
+  for (const auto& [id, t] : timers_)
+    if (t.due <= by && (due == nullptr || t.due < due->due)) {
+      due = &t;
+      dueId = id;
+    }
+  if (due == nullptr) return false;
+  // A late timer fires once, however many intervals it missed, and counts on from now.
+  Timer& t = timers_[dueId];
+  t.due = std::max(t.due + t.interval, now_ + 1);
+  std::function<void()> onTick = t.onTick;
+  onTick();
+  return true;
+}
+
+void SimDesktop::PumpMessages() {
+  if (ended_) throw ProcessEnded{};
+  // Dispatch what is pending now; handlers that wait pump (and move the clock) themselves.
+  const int64_t by = now_;
+  while (DispatchOne(by)) {
+  }
+}
+
+void SimDesktop::IdleUntil(int32_t deadline) {
+  const int32_t remaining = static_cast<int32_t>(static_cast<uint32_t>(deadline) - static_cast<uint32_t>(TickAt(now_)));
+  const int64_t next = NextEventTime();
+  if (next <= now_) return;
+  if (remaining <= 0) return;
+  now_ = std::min(now_ + remaining, next);
+}
+
+void SimDesktop::RunUntil(int64_t time) {
+  while (now_ < time) {
+    PumpMessages();
+    IdleUntil(TickAt(time));
+  }
+  PumpMessages();
+}
+
+SimWindow& SimDesktop::AddWindow(SimWindow window) {
+  if (window.handle == 0) window.handle = nextHandle_++;
+  const WindowHandle handle = window.handle;
+  windows_.push_back(std::make_unique<SimWindow>(std::move(window)));
+  BringToTop(handle);
+  return *Window(handle);
+}
+
+SimWindow* SimDesktop::Window(WindowHandle handle) {
+  for (auto& w : windows_)
+    if (w->handle == handle) return w.get();
+  return nullptr;
+}
+
+void SimDesktop::RemoveWindow(WindowHandle handle) {
+  std::erase_if(windows_, [&](const auto& w) { return w->handle == handle || w->parent == handle; });
+}
+
+void SimDesktop::BringToTop(WindowHandle handle) {
+  auto it = std::find_if(windows_.begin(), windows_.end(), [&](const auto& w) { return w->handle == handle; });
+  if (it == windows_.end() || (*it)->parent != 0) return;
+  std::unique_ptr<SimWindow> w = std::move(*it);
+  windows_.erase(it);
+  // Non-topmost windows go below every topmost one.
+  auto pos = windows_.end();
+  if (!w->topmost)
+    pos = std::find_if(windows_.begin(), windows_.end(), [](const auto& o) { return o->parent == 0 && o->topmost; });
+  windows_.insert(pos, std::move(w));
+}
+
+std::vector<SimWindow*> SimDesktop::ZOrder() {
+  std::vector<SimWindow*> order;
+  for (auto it = windows_.rbegin(); it != windows_.rend(); ++it)
+    if ((*it)->parent == 0) order.push_back(it->get());
+  return order;
+}
+
+WindowHandle SimDesktop::FindTopWindow(const std::string& title) {
+  for (SimWindow* w : ZOrder())
+    if (w->title == title) return w->handle;
+  return 0;
+}
+
+bool SimDesktop::IsMinimized(WindowHandle window) {
+  const SimWindow* w = Window(window);
+  return w != nullptr && w->minimized;
+}
+
+WindowHandle SimDesktop::FindChildByClass(WindowHandle parent, const std::string& className) {
+  for (auto& w : windows_)
+    if (w->parent == parent && parent != 0 && w->className == className) return w->handle;
+  return 0;
+}
+
+Rect SimDesktop::WindowRect(WindowHandle window) {
+  const SimWindow* w = Window(window);
+  return w != nullptr ? w->rect : Rect{};
+}
+
+void SimDesktop::ResizeWindow(WindowHandle window, Size outer) {
+  SimWindow* w = Window(window);
+  if (w == nullptr) return;
+  w->rect.right = w->rect.left + outer.width;
+  w->rect.bottom = w->rect.top + outer.height;
+  w->visible = true;
+  w->minimized = false;
+  BringToTop(window);
+  if (w->onResize) w->onResize(*w);
+}
+
+WindowHandle SimDesktop::DeepestAt(SimWindow& top, Point p) {
+  // Children are not nested deeper than one level on this desktop.
+  for (auto it = windows_.rbegin(); it != windows_.rend(); ++it) {
+    SimWindow& c = **it;
+    if (c.parent == top.handle && c.visible && c.rect.Contains(p)) return c.handle;
+  }
+  return top.handle;
+}
+
+WindowHandle SimDesktop::WindowFromPoint(Point p) {
+  for (SimWindow* w : ZOrder())
+    if (w->visible && !w->minimized && w->rect.Contains(p)) return DeepestAt(*w, p);
+  return 0;
+}
+
+Image SimDesktop::CaptureScreen() {
+  frame_.assign(static_cast<size_t>(screen_.width) * screen_.height, kDesktopFill);
+  auto paint = [&](SimWindow& w) {
+    const int32_t x0 = std::max(w.rect.left, 0), x1 = std::min(w.rect.right, screen_.width);
+    const int32_t y0 = std::max(w.rect.top, 0), y1 = std::min(w.rect.bottom, screen_.height);
+    for (int32_t y = y0; y < y1; ++y) {
+      uint32_t* row = &frame_[static_cast<size_t>(y) * screen_.width];
+      if (w.paintRow) {
+        w.paintRow(y - w.rect.top, x0 - w.rect.left, x1 - w.rect.left, row + x0);
+        continue;
+      }
+      for (int32_t x = x0; x < x1; ++x) row[x] = w.paint ? w.paint(x - w.rect.left, y - w.rect.top) : w.fill;
+    }
+  };
+  std::vector<SimWindow*> order = ZOrder();
+  for (auto it = order.rbegin(); it != order.rend(); ++it) {
+    SimWindow& top = **it;
+    if (!top.visible || top.minimized) continue;
+    paint(top);
+    for (auto& c : windows_)
+      if (c->parent == top.handle && c->visible) paint(*c);
+  }
+  return Image{screen_.width, screen_.height, screen_.width, frame_.data()};
+}
+
+void SimDesktop::SetCursorPos(Point p) {
+  cursor_ = p;
+  inputs_.push_back(InputEvent{InputEvent::Kind::Move, p, now_});
+  Deliver(InputEvent::Kind::Move);
+}
+
+void SimDesktop::LeftButtonDown() {
+  buttonDown_ = true;
+  inputs_.push_back(InputEvent{InputEvent::Kind::Down, cursor_, now_});
+  pressTarget_ = WindowFromPoint(cursor_);
+  Deliver(InputEvent::Kind::Down);
+}
+
+void SimDesktop::LeftButtonUp() {
+  buttonDown_ = false;
+  inputs_.push_back(InputEvent{InputEvent::Kind::Up, cursor_, now_});
+  Deliver(InputEvent::Kind::Up);
+  pressTarget_ = 0;
+}
+
+void SimDesktop::Deliver(InputEvent::Kind kind) {
+  // A window that took the press keeps the mouse until the release, wherever it goes.
+  const WindowHandle target = pressTarget_ != 0 ? pressTarget_ : WindowFromPoint(cursor_);
+  SimWindow* w = Window(target);
+  if (w == nullptr || !w->onMouse) return;
+  w->onMouse(kind, Point{cursor_.x - w->rect.left, cursor_.y - w->rect.top});
+}
+
+void SimDesktop::EndProcess() {
+  ended_ = true;
+  timers_.clear();
+  posted_.clear();
+  throw ProcessEnded{};
+}
+
+}  // namespace vorlint::sim

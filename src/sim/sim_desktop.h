@@ -1,0 +1,153 @@
+// A simulated desktop in virtual time: a clock that moves only while the program idles, window
+// timers and posted user actions that fire as the clock passes them, top-level windows that can
+// be moved, covered, minimized and resized, a screen composed from their pixels, and a mouse and
+// keyboard that record every synthetic input.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ports/desktop.h"
+#include "sim/sim_file_system.h"
+
+namespace vorlint::sim {
+
+// Thrown by EndProcess: it unwinds every handler and wait that was running.
+struct ProcessEnded {};
+
+// Thrown when the program polls the clock without ever idling: a wait that would burn a core.
+struct BusyWait {};
+
+struct InputEvent {
+  enum class Kind { Move, Down, Up } kind;
+  Point at;
+  int64_t time;  // virtual milliseconds since the simulation began
+};
+
+struct SimWindow {
+  WindowHandle handle = 0;
+  WindowHandle parent = 0;  // 0 for a top-level window
+  std::string title;
+  std::string className;
+  Rect rect;          // screen coordinates
+  bool minimized = false;
+  bool topmost = false;
+  bool visible = true;
+  // Paints the window's pixels; x and y are relative to its top-left corner. Children paint over
+  // their parent. paintRow, when set, fills out[0 .. x1 - x0) with the pixels of row y from x0 to
+  // x1 in one call (a window backed by a buffer copies them); else paint is asked pixel by pixel;
+  // with neither, a plain fill.
+  std::function<void(int32_t y, int32_t x0, int32_t x1, uint32_t* out)> paintRow;
+  std::function<uint32_t(int32_t x, int32_t y)> paint;
+  uint32_t fill = 0xC0C0C0;
+  // Called after the window was resized, with its new rectangle (a browser lays out its page).
+  std::function<void(SimWindow&)> onResize;
+  // Mouse input that lands on the window, relative to its top-left corner.
+  std::function<void(InputEvent::Kind, Point)> onMouse;
+};
+
+class SimDesktop final : public Desktop {
+ public:
+  explicit SimDesktop(Size screen = {1280, 1024}, int32_t tickAtStart = 1000000);
+
+  // The virtual clock.
+  int64_t Now() const { return now_; }
+  // The tick counter reading at virtual time `time`.
+  int32_t TickAt(int64_t time) const;
+  // Runs the program's message loop until virtual time `time`.
+  void RunUntil(int64_t time);
+  void RunFor(int64_t ms) { RunUntil(now_ + ms); }
+  // Posts a user action that arrives as a message at virtual time `time`.
+  void Post(int64_t time, std::function<void()> action);
+
+  // Window timers, as the program's window sets them.
+  void SetTimer(int id, int32_t interval, std::function<void()> onTick);
+  void KillTimer(int id);
+  bool TimerOn(int id) const { return timers_.count(id) != 0; }
+
+  // Windows.
+  SimWindow& AddWindow(SimWindow window);  // a handle is assigned when 0; goes on top of its band
+  SimWindow* Window(WindowHandle handle);
+  void RemoveWindow(WindowHandle handle);
+  void BringToTop(WindowHandle handle);
+
+  // The keyboard and what the program did.
+  void SetCtrlDown(bool down) { ctrlDown_ = down; }
+  const std::vector<InputEvent>& Inputs() const { return inputs_; }
+  bool ButtonDown() const { return buttonDown_; }
+  int Beeps() const { return beeps_; }
+  bool Ended() const { return ended_; }
+  void SetProgramFolder(std::string folder) { programFolder_ = std::move(folder); }
+
+  // Desktop.
+  int32_t TickCount() override;
+  void PumpMessages() override;
+  void IdleUntil(int32_t deadline) override;
+  uint32_t TimeOfDaySeed() override { return 12345; }
+  WindowHandle FindTopWindow(const std::string& title) override;
+  bool IsMinimized(WindowHandle window) override;
+  WindowHandle FindChildByClass(WindowHandle parent, const std::string& className) override;
+  Rect WindowRect(WindowHandle window) override;
+  void ResizeWindow(WindowHandle window, Size outer) override;
+  WindowHandle WindowFromPoint(Point p) override;
+  Size ScreenSize() override { return screen_; }
+  Image CaptureScreen() override;
+  Point CursorPos() override { return cursor_; }
+  void SetCursorPos(Point p) override;
+  void LeftButtonDown() override;
+  void LeftButtonUp() override;
+  bool IsCtrlDown() override { return ctrlDown_; }
+  void Beep() override { ++beeps_; }
+  std::string ProgramFolder() override { return programFolder_; }
+  SimFileSystem& Files() override { return files_; }
+  [[noreturn]] void EndProcess() override;
+
+ private:
+  struct Timer {
+    int32_t interval;
+    int64_t due;
+    std::function<void()> onTick;
+  };
+  struct Posted {
+    int64_t time;
+    uint64_t order;
+    std::function<void()> action;
+  };
+
+  // The earliest time at which a message is due, or INT64_MAX.
+  int64_t NextEventTime() const;
+  // Takes one message due at or before `by` and dispatches it; false when none is due.
+  bool DispatchOne(int64_t by);
+  // Top-level windows from the top of the z-order down.
+  std::vector<SimWindow*> ZOrder();
+  WindowHandle DeepestAt(SimWindow& top, Point p);
+  void Deliver(InputEvent::Kind kind);
+  void CountPoll();
+
+  Size screen_;
+  int64_t now_ = 0;
+  int32_t tickAtStart_;
+  std::map<int, Timer> timers_;
+  std::vector<Posted> posted_;
+  uint64_t postedOrder_ = 0;
+  std::vector<std::unique_ptr<SimWindow>> windows_;  // bottom of the z-order first
+  WindowHandle nextHandle_ = 0x100;
+  std::vector<uint32_t> frame_;
+  Point cursor_{640, 512};
+  bool buttonDown_ = false;
+  WindowHandle pressTarget_ = 0;
+  bool ctrlDown_ = false;
+  int beeps_ = 0;
+  bool ended_ = false;
+  std::string programFolder_ = "C:\\Games\\Vorlint";
+  SimFileSystem files_;
+  std::vector<InputEvent> inputs_;
+  int64_t pollsWithoutTime_ = 0;
+  int64_t lastPollTime_ = -1;
+};
+
+}  // namespace vorlint::sim

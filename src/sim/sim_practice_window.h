@@ -1,0 +1,57 @@
+// The practice game as a browser window on the simulated desktop: a top-level window with one of
+// the game's browser titles, a frame of title bar, tabs and address bar, and below it a child of
+// class "Chrome_RenderWidgetHostHWND" whose top-left part shows the game's page. It lays the
+// child out again when resized, and plays in the desktop's virtual time.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "sim/sim_desktop.h"
+#include "practice/page_canvas.h"
+#include "practice/practice_game.h"
+#include "practice/practice_options.h"
+
+namespace vorlint::sim {
+
+class SimPracticeWindow {
+ public:
+  using LogSink = std::function<void(const std::string&)>;
+
+  // The browser's frame around the page area.
+  static constexpr int32_t kFrameTop = 80;
+  static constexpr int32_t kFrameSide = 2;
+  // The window opens with a page area that is not the game's size.
+  static constexpr Rect kOpeningRect = {60, 40, 60 + 2 * kFrameSide + 1000, 40 + kFrameTop + kFrameSide + 700};
+
+  SimPracticeWindow(SimDesktop& desktop, const practice::PracticeOptions& options, LogSink log = {},
+                    Rect outer = kOpeningRect);
+  // Closes the window: the log gets its summary line.
+  ~SimPracticeWindow();
+  SimPracticeWindow(const SimPracticeWindow&) = delete;
+  SimPracticeWindow& operator=(const SimPracticeWindow&) = delete;
+
+  WindowHandle Handle() const { return handle_; }
+  WindowHandle PageHandle() const { return pageHandle_; }
+  practice::PracticeGame& game() { return game_; }
+
+ private:
+  void LayOut(SimWindow& top);
+  // Fills out[0 .. x1 - x0) with row y of the page area, columns x0 to x1.
+  void PageRow(int32_t y, int32_t x0, int32_t x1, uint32_t* out);
+  void OnMouse(InputEvent::Kind kind, Point at);
+  void Log(const std::string& line) const;
+
+  SimDesktop& desktop_;
+  LogSink log_;
+  practice::PracticeGame game_;
+  practice::PageCanvas page_;
+  int64_t checkedAt_ = -1;
+  uint64_t renderedVersion_ = 0;
+  bool rendered_ = false;
+  WindowHandle handle_ = 0;
+  WindowHandle pageHandle_ = 0;
+  Rect loggedPage_;
+};
+
+}  // namespace vorlint::sim

@@ -1,0 +1,19 @@
+// Vorlint.exe: the window and its message loop.
+#include <windows.h>
+
+#include "base/random_source.h"
+#include "win32_desktop.h"
+#include "win32_main_window.h"
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
+  vorlint::win32::Win32Desktop desktop;
+  vorlint::DefaultRandom random;
+  vorlint::win32::Win32MainWindow window(instance, desktop, random);
+  if (!window.Create(showCommand)) return 1;
+  MSG msg;
+  while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+    TranslateMessage(&msg);
+    DispatchMessageW(&msg);
+  }
+  return 0;
+}

@@ -1,0 +1,346 @@
+#include "win32_main_window.h"
+
+#include <algorithm>
+#include <cwchar>
+#include <cwctype>
+
+#include "window/menu_tree.h"
+
+namespace vorlint::win32 {
+
+namespace {
+constexpr wchar_t kWindowClass[] = L"VorlintMain";
+constexpr int kIconResource = 1;
+
+// Where the labels sit in the client area (pixels), as the window was designed.
+constexpr int kInfoCentreX = Form::kClientWidth / 2;
+constexpr int kInfoTop = 9;
+constexpr int kInfoHeight = 16;
+constexpr RECT kOptionLabel{4, 58, 4 + 5, 58 + 15};
+constexpr RECT kTalkLabel{4, 74, 4 + 120, 74 + 13};
+constexpr RECT kScrollBarRect{8, 34, 8 + 112, 34 + 16};
+
+int Index(MenuId id) { return static_cast<int>(id); }
+UINT CommandOf(MenuId id) { return static_cast<UINT>(kMenuCommandBase + Index(id)); }
+COLORREF ToColorRef(Color c) { return static_cast<COLORREF>(c); }  // same layout: red in the low byte
+}  // namespace
+
+Win32MainWindow::Win32MainWindow(HINSTANCE instance, Desktop& desktop, RandomSource& random)
+    : instance_(instance), main_(desktop, *this, random) {}
+
+Win32MainWindow::~Win32MainWindow() = default;
+
+bool Win32MainWindow::Create(int showCommand) {
+  WNDCLASSEXW wc{};
+  wc.cbSize = sizeof(wc);
+  wc.lpfnWndProc = &Win32MainWindow::WindowProc;
+  wc.hInstance = instance_;
+  wc.hIcon = LoadIconW(instance_, MAKEINTRESOURCEW(kIconResource));
+  wc.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
+  wc.lpszClassName = kWindowClass;
+  if (RegisterClassExW(&wc) == 0) return false;
+
+  BuildMenus();
+  // A fixed single border with a title bar and a close box, but no minimize or maximize box.
+  const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+  hwnd_ = CreateWindowExW(0, kWindowClass, Widen(Form::kCaption).c_str(), style, CW_USEDEFAULT, CW_USEDEFAULT, 240,
+                          120, nullptr, menuBar_, instance_, this);
+  if (hwnd_ == nullptr) return false;
+  CreateControls();
+  main_.Form_Load();
+  ShowWindow(hwnd_, showCommand);
+  UpdateWindow(hwnd_);
+  main_.Form_Activate();
+  return true;
+}
+
+LRESULT CALLBACK Win32MainWindow::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    auto* self = static_cast<Win32MainWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+    self->hwnd_ = hwnd;
+    SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+  }
+  auto* self = reinterpret_cast<Win32MainWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+  if (self == nullptr) return DefWindowProcW(hwnd, message, wParam, lParam);
+  return self->HandleMessage(message, wParam, lParam);
+}
+
+LRESULT Win32MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_COMMAND:
+      if (HIWORD(wParam) == 0 && lParam == 0) {
+        const int index = LOWORD(wParam) - kMenuCommandBase;
+        if (index >= 0 && index < kMenuCount) main_.OnMenu(static_cast<MenuId>(index));
+        return 0;
+      }
+      break;
+    case WM_HSCROLL:
+      if (reinterpret_cast<HWND>(lParam) == scrollBar_) {
+        OnScrollBar(LOWORD(wParam), HIWORD(wParam));
+        return 0;
+      }
+      break;
+    case WM_MENUCHAR:
+      return OnMenuChar(static_cast<wchar_t>(LOWORD(wParam)), reinterpret_cast<HMENU>(lParam));
+    case WM_TIMER: {
+      const int index = static_cast<int>(wParam) - kTimerIdBase;
+      if (index >= 0 && index < kTimerCount) main_.OnTimer(static_cast<TimerId>(index));
+      return 0;
+    }
+    case WM_CTLCOLORSTATIC: {
+      const Colors& colors = main_.form().GetColors();
+      HDC dc = reinterpret_cast<HDC>(wParam);
+      SetTextColor(dc, ToColorRef(colors.fore));
+      SetBkColor(dc, ToColorRef(colors.back));
+      return reinterpret_cast<LRESULT>(backBrush_.get());
+    }
+    case WM_ERASEBKGND: {
+      RECT r;
+      GetClientRect(hwnd_, &r);
+      FillRect(reinterpret_cast<HDC>(wParam), &r, backBrush_.get());
+      return 1;
+    }
+    case WM_CLOSE:
+      main_.Form_Unload();  // ends the process
+      return 0;
+    case WM_DESTROY:
+      PostQuitMessage(0);
+      return 0;
+    default:
+      break;
+  }
+  return DefWindowProcW(hwnd_, message, wParam, lParam);
+}
+
+// The control reports what the user did; the value moves by the design's steps, and the
+// handler runs when it changed. A thumb being dragged is followed only where it is let go.
+void Win32MainWindow::OnScrollBar(WORD code, WORD thumb) {
+  ScrollAction action;
+  switch (code) {
+    case SB_LINELEFT: action = ScrollAction::LineLeft; break;
+    case SB_LINERIGHT: action = ScrollAction::LineRight; break;
+    case SB_PAGELEFT: action = ScrollAction::PageLeft; break;
+    case SB_PAGERIGHT: action = ScrollAction::PageRight; break;
+    case SB_LEFT: action = ScrollAction::ToMin; break;
+    case SB_RIGHT: action = ScrollAction::ToMax; break;
+    case SB_THUMBPOSITION: action = ScrollAction::ThumbTo; break;
+    default: return;  // SB_THUMBTRACK, SB_ENDSCROLL
+  }
+  main_.OnScroll(action, static_cast<int32_t>(thumb));
+}
+
+// The option entries carry their value in the caption and no "&": their first letter chooses
+// them from the keyboard, as the design captions' access keys did.
+LRESULT Win32MainWindow::OnMenuChar(wchar_t key, HMENU menu) {
+  const int count = GetMenuItemCount(menu);
+  for (int i = 0; i < count; ++i) {
+    wchar_t text[128] = {};
+    GetMenuStringW(menu, static_cast<UINT>(i), text, 127, MF_BYPOSITION);
+    if (text[0] != L'\0' && std::wcschr(text, L'&') == nullptr && std::towupper(text[0]) == std::towupper(key))
+      return MAKELRESULT(i, MNC_EXECUTE);
+  }
+  return MAKELRESULT(0, MNC_IGNORE);
+}
+
+void Win32MainWindow::BuildMenus() {
+  menuBar_ = CreateMenu();
+  for (const MenuEntry& e : kMenuTree)
+    if (HasChildren(e.id)) popups_[Index(e.id)] = CreatePopupMenu();
+  for (const MenuEntry& e : kMenuTree) {
+    if (!e.parent) continue;
+    HMENU popup = popups_[Index(e.id)];
+    const UINT flags = MF_STRING | (popup != nullptr ? MF_POPUP : 0) | (e.enabled ? MF_ENABLED : MF_GRAYED);
+    AppendMenuW(popups_[Index(*e.parent)], flags, popup != nullptr ? reinterpret_cast<UINT_PTR>(popup) : CommandOf(e.id),
+                Widen(e.caption).c_str());
+  }
+  RebuildMenuBar();
+}
+
+// Top-level entries can be hidden, which a Win32 menu bar cannot do: the bar is laid anew from
+// the model. RemoveMenu leaves the submenus alive.
+void Win32MainWindow::RebuildMenuBar() {
+  while (GetMenuItemCount(menuBar_) > 0) RemoveMenu(menuBar_, 0, MF_BYPOSITION);
+  for (const MenuEntry& e : kMenuTree) {
+    if (e.parent) continue;
+    const MenuItem& item = main_.form().Menu(e.id);
+    if (!item.visible) continue;
+    HMENU popup = popups_[Index(e.id)];
+    const UINT flags = MF_STRING | (popup != nullptr ? MF_POPUP : 0) | (item.enabled ? MF_ENABLED : MF_GRAYED);
+    AppendMenuW(menuBar_, flags, popup != nullptr ? reinterpret_cast<UINT_PTR>(popup) : CommandOf(e.id),
+                Widen(item.caption).c_str());
+  }
+  if (hwnd_ == nullptr) return;
+  DrawMenuBar(hwnd_);
+  // The menu bar's height changes with its entries (an empty bar takes none): keep the client
+  // area at the model's height, so that the editor's growth and shrinking stay exact.
+  MirrorClientHeight();
+}
+
+void Win32MainWindow::MirrorMenuItem(MenuId id) {
+  const MenuEntry& entry = kMenuTree[Index(id)];
+  if (!entry.parent) {
+    RebuildMenuBar();
+    return;
+  }
+  const MenuItem& item = main_.form().Menu(id);
+  HMENU parent = popups_[Index(*entry.parent)];
+  HMENU popup = popups_[Index(id)];
+  const UINT flags = MF_BYCOMMAND | MF_STRING | (item.enabled ? MF_ENABLED : MF_GRAYED);
+  if (popup == nullptr) ModifyMenuW(parent, CommandOf(id), flags, CommandOf(id), Widen(item.caption).c_str());
+}
+
+int Win32MainWindow::Dpi() const {
+  ScopedGetDC dc(hwnd_);
+  const int dpi = GetDeviceCaps(dc.get(), LOGPIXELSY);
+  return dpi > 0 ? dpi : 96;
+}
+
+HFONT Win32MainWindow::CreatePointFont(const wchar_t* face, int hundredthsOfPoint, bool bold) const {
+  return CreateFontW(-MulDiv(hundredthsOfPoint, Dpi(), 7200), 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE,
+                     FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                     DEFAULT_PITCH | FF_SWISS, face);
+}
+
+void Win32MainWindow::CreateControls() {
+  infoFont_.reset(CreatePointFont(L"Microsoft Sans Serif", 975, false));
+  infoBoldFont_.reset(CreatePointFont(L"Microsoft Sans Serif", 975, true));
+  optionFont_.reset(CreatePointFont(L"Arial", 900, true));
+  talkFont_.reset(CreatePointFont(L"Microsoft Sans Serif", 825, false));
+  backBrush_.reset(CreateSolidBrush(ToColorRef(main_.form().GetColors().back)));
+
+  auto label = [&](LabelId id, DWORD align, RECT r, HFONT font) {
+    HWND h = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_NOPREFIX | align, r.left, r.top,
+                             r.right - r.left, r.bottom - r.top, hwnd_,
+                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(kLabelIdBase + static_cast<int>(id))),
+                             instance_, nullptr);
+    SendMessageW(h, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    labels_[static_cast<int>(id)] = h;
+  };
+  label(LabelId::Info, SS_CENTER, RECT{kInfoCentreX - 2, kInfoTop, kInfoCentreX + 3, kInfoTop + kInfoHeight},
+        infoFont_.get());
+  label(LabelId::Option, SS_LEFT, kOptionLabel, optionFont_.get());
+  label(LabelId::Talk, SS_LEFT, kTalkLabel, talkFont_.get());
+
+  scrollBar_ = CreateWindowExW(0, L"SCROLLBAR", L"", WS_CHILD | WS_VISIBLE | WS_DISABLED | SBS_HORZ,
+                               kScrollBarRect.left, kScrollBarRect.top, kScrollBarRect.right - kScrollBarRect.left,
+                               kScrollBarRect.bottom - kScrollBarRect.top, hwnd_,
+                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(kScrollBarId)), instance_, nullptr);
+  SetScrollRange(scrollBar_, SB_CTL, 0, 100, FALSE);
+}
+
+SIZE Win32MainWindow::TextExtent(HWND control, HFONT font, const std::wstring& text) const {
+  SIZE extent{0, 0};
+  ScopedGetDC dc(control);
+  ScopedSelect select(dc.get(), font);
+  GetTextExtentPoint32W(dc.get(), text.c_str(), static_cast<int>(text.size()), &extent);
+  return extent;
+}
+
+int32_t Win32MainWindow::WrappedLabelHeight(LabelId id, const std::string& text) {
+  HWND h = labels_[static_cast<int>(id)];
+  if (h == nullptr || text.empty()) return 0;
+  const std::wstring wide = Widen(text);
+  RECT r{0, 0, kTalkLabel.right - kTalkLabel.left, 0};
+  ScopedGetDC dc(h);
+  ScopedSelect select(dc.get(), reinterpret_cast<HFONT>(SendMessageW(h, WM_GETFONT, 0, 0)));
+  DrawTextW(dc.get(), wide.c_str(), static_cast<int>(wide.size()), &r, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+  return r.bottom - r.top;
+}
+
+void Win32MainWindow::MirrorLabel(LabelId id) {
+  HWND h = labels_[static_cast<int>(id)];
+  if (h == nullptr) return;
+  const Label& label = main_.form().GetLabel(id);
+  const std::wstring text = Widen(label.caption);
+  if (id == LabelId::Info) {
+    HFONT font = label.bold ? infoBoldFont_.get() : infoFont_.get();
+    SendMessageW(h, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    // The status line sizes itself to its text on one line and keeps its centre.
+    const SIZE extent = TextExtent(h, font, text);
+    const int width = std::max<int>(extent.cx + 2, 5);
+    const int height = std::max<int>(extent.cy, kInfoHeight);
+    SetWindowPos(h, nullptr, kInfoCentreX - width / 2, kInfoTop, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+  } else if (id == LabelId::Option) {
+    // The option's title sizes itself to its text.
+    const SIZE extent = TextExtent(h, optionFont_.get(), text);
+    SetWindowPos(h, nullptr, 0, 0, std::max<int>(extent.cx + 2, 5), std::max<int>(extent.cy, 15),
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  } else if (!label.caption.empty()) {
+    // The explanation wraps at its fixed width and grows downwards; emptied, it keeps its height.
+    SetWindowPos(h, nullptr, 0, 0, kTalkLabel.right - kTalkLabel.left,
+                 std::max<int>(WrappedLabelHeight(id, label.caption), kTalkLabel.bottom - kTalkLabel.top),
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  SetWindowTextW(h, text.c_str());
+  InvalidateRect(hwnd_, nullptr, TRUE);
+}
+
+void Win32MainWindow::MirrorColors() {
+  backBrush_.reset(CreateSolidBrush(ToColorRef(main_.form().GetColors().back)));
+  InvalidateRect(hwnd_, nullptr, TRUE);
+}
+
+void Win32MainWindow::MirrorScrollBar() {
+  const ScrollBar& bar = main_.form().GetScrollBar();
+  SetScrollPos(scrollBar_, SB_CTL, bar.value, TRUE);
+  const bool wasEnabled = IsWindowEnabled(scrollBar_) != FALSE;
+  EnableWindow(scrollBar_, bar.enabled ? TRUE : FALSE);
+  // An open editor takes the keyboard: arrows, Page Up/Down, Home and End move the value.
+  if (bar.enabled && !wasEnabled) SetFocus(scrollBar_);
+  if (!bar.enabled && GetFocus() == scrollBar_) SetFocus(hwnd_);
+}
+
+void Win32MainWindow::MirrorTimer(TimerId id) {
+  const int index = static_cast<int>(id);
+  if (main_.form().TimerEnabled(id))
+    SetTimer(hwnd_, static_cast<UINT_PTR>(kTimerIdBase + index), static_cast<UINT>(Form::kTimerInterval[index]), nullptr);
+  else
+    KillTimer(hwnd_, static_cast<UINT_PTR>(kTimerIdBase + index));
+}
+
+void Win32MainWindow::MirrorClientHeight() {
+  const Size outer = OuterSize();
+  const Size client = ClientSize();
+  SetWindowPos(hwnd_, nullptr, 0, 0, outer.width, outer.height + (main_.form().ClientHeight() - client.height),
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void Win32MainWindow::Mirror(FormChange change) {
+  switch (change.kind) {
+    case FormChange::Kind::Menu: MirrorMenuItem(static_cast<MenuId>(change.index)); break;
+    case FormChange::Kind::Label: MirrorLabel(static_cast<LabelId>(change.index)); break;
+    case FormChange::Kind::Timer: MirrorTimer(static_cast<TimerId>(change.index)); break;
+    case FormChange::Kind::Colors: MirrorColors(); break;
+    case FormChange::Kind::ScrollBar: MirrorScrollBar(); break;
+    case FormChange::Kind::ClientHeight: MirrorClientHeight(); break;
+  }
+}
+
+Size Win32MainWindow::OuterSize() {
+  RECT r{};
+  GetWindowRect(hwnd_, &r);
+  return Size{r.right - r.left, r.bottom - r.top};
+}
+
+Size Win32MainWindow::ClientSize() {
+  RECT r{};
+  GetClientRect(hwnd_, &r);
+  return Size{r.right - r.left, r.bottom - r.top};
+}
+
+void Win32MainWindow::PlaceWindow(Point topLeft, Size outer) {
+  SetWindowPos(hwnd_, nullptr, topLeft.x, topLeft.y, outer.width, outer.height, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void Win32MainWindow::ShowMessage(const std::string& title, const std::string& text, MessageIcon icon) {
+  const UINT style = MB_OK | (icon == MessageIcon::Information ? MB_ICONINFORMATION : MB_ICONEXCLAMATION);
+  MessageBoxW(hwnd_, Widen(text).c_str(), Widen(title).c_str(), style);
+}
+
+void Win32MainWindow::SetWindowVisible(bool visible) { ShowWindow(hwnd_, visible ? SW_SHOW : SW_HIDE); }
+
+void Win32MainWindow::MakeTopmost() {
+  SetWindowPos(hwnd_, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+}
+
+}  // namespace vorlint::win32

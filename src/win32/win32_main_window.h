@@ -1,0 +1,73 @@
+// The program's window on Windows: a real menu bar, STATIC labels, a SCROLLBAR control and
+// window timers that mirror the core's Form model, and one window procedure that hands every
+// message to the handlers of Main.
+#pragma once
+
+#include <windows.h>
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "ports/desktop.h"
+#include "winkit/scoped_win.h"
+#include "shell/main_form.h"
+
+namespace vorlint::win32 {
+
+// Control identifiers, stable so that tools and tests can find the controls.
+constexpr int kMenuCommandBase = 100;  // + MenuId
+constexpr int kLabelIdBase = 200;      // + LabelId: lblInfo 200, lblOption 201, lblTalk 202
+constexpr int kScrollBarId = 300;
+constexpr int kTimerIdBase = 1;        // + TimerId
+
+class Win32MainWindow final : public FormView {
+ public:
+  Win32MainWindow(HINSTANCE instance, Desktop& desktop, RandomSource& random);
+  ~Win32MainWindow() override;
+
+  // Creates the window hidden, runs the load handler, shows it and runs the start-up sequence.
+  bool Create(int showCommand);
+  HWND hwnd() const { return hwnd_; }
+
+  // FormView.
+  void Mirror(FormChange change) override;
+  Size OuterSize() override;
+  Size ClientSize() override;
+  void PlaceWindow(Point topLeft, Size outer) override;
+  void MakeTopmost() override;
+  int32_t WrappedLabelHeight(LabelId id, const std::string& text) override;
+  void ShowMessage(const std::string& title, const std::string& text, MessageIcon icon) override;
+  void SetWindowVisible(bool visible) override;
+
+ private:
+  static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+
+  void OnScrollBar(WORD code, WORD thumb);
+  LRESULT OnMenuChar(wchar_t key, HMENU menu);
+  void BuildMenus();
+  void RebuildMenuBar();
+  void MirrorMenuItem(MenuId id);
+  void MirrorLabel(LabelId id);
+  void MirrorColors();
+  void MirrorScrollBar();
+  void MirrorTimer(TimerId id);
+  void MirrorClientHeight();
+  void CreateControls();
+  int Dpi() const;
+  SIZE TextExtent(HWND control, HFONT font, const std::wstring& text) const;
+  HFONT CreatePointFont(const wchar_t* face, int hundredthsOfPoint, bool bold) const;
+
+  HINSTANCE instance_;
+  Main main_;
+  HWND hwnd_ = nullptr;
+  HMENU menuBar_ = nullptr;
+  std::array<HMENU, kMenuCount> popups_{};   // the submenu opened by an entry, if any
+  std::array<HWND, kLabelCount> labels_{};
+  HWND scrollBar_ = nullptr;
+  GdiObject<HFONT> infoFont_, infoBoldFont_, optionFont_, talkFont_;
+  GdiObject<HBRUSH> backBrush_;
+};
+
+}  // namespace vorlint::win32
