@@ -97,7 +97,9 @@ void Main::Timer1_Timer() {
     PlayStep(desktop_, form_, mouse_, random_, settings_, gameOrigin_);
     desktop_.PumpMessages();
   } catch (const StepFault&) {
-    // Window geometry beyond the 32-bit range: nothing sensible to do in this tick.
+    // The one fault trap: geometry or time beyond the 32-bit range ends this tick silently (a
+    // status text already set stays) and the next tick starts afresh.
+    ++faults_;
   }
 }
 

@@ -53,6 +53,8 @@ class Main final : public RunState, public OptionEditorHost {
   bool SaveSettingsFile() override;
 
   int32_t ElapsedSeconds() const { return elapsedSeconds_; }
+  // Ticks that ended in a StepFault.
+  int64_t FaultCount() const { return faults_; }
   bool JustStarted() const { return justStarted_; }
   const SettingsRecord& Settings() const { return settings_; }
   SettingsRecord& Settings() { return settings_; }
@@ -77,6 +79,7 @@ class Main final : public RunState, public OptionEditorHost {
   bool startedUp_ = false;
   bool inTick_ = false;
   int32_t elapsedSeconds_ = 0;
+  int64_t faults_ = 0;
   bool justStarted_ = false;
   RestBreaks breaks_;
   Point gameOrigin_;  // GameLeft, GameTop

@@ -1,7 +1,5 @@
 #include "tracking/play_step.h"
 
-#include <exception>
-
 #include "tracking/board_play.h"
 
 namespace vorlint {
@@ -24,19 +22,14 @@ void RespondToDialog(const ButtonCheck& check, const GameScreen& screen, int32_t
 
 void PlayStep(Desktop& desktop, Form& form, MouseActuation& mouse, RandomSource& random,
               const SettingsRecord& settings, Point origin) {
-  try {
-    if (!mouse.IsRunning()) return;
-    const int32_t stepDelay = DrawStepDelay(settings.Option(OptionSlot::Speed), random);
-    const GameScreen screen{desktop.CaptureScreen(), origin};
-    if (const ButtonCheck* check = FirstMatchingCheck(screen)) {
-      RespondToDialog(*check, screen, stepDelay, form, mouse, random);
-      return;
-    }
-    PlayBoard(screen, stepDelay, form, mouse, random);
-  } catch (const std::exception&) {
-    // The step's fault trap: whatever went wrong, the step ends here and the next tick starts
-    // afresh. A status text already set stays.
+  if (!mouse.IsRunning()) return;
+  const int32_t stepDelay = DrawStepDelay(settings.Option(OptionSlot::Speed), random);
+  const GameScreen screen{desktop.CaptureScreen(), origin};
+  if (const ButtonCheck* check = FirstMatchingCheck(screen)) {
+    RespondToDialog(*check, screen, stepDelay, form, mouse, random);
+    return;
   }
+  PlayBoard(screen, stepDelay, form, mouse, random);
 }
 
 }  // namespace vorlint

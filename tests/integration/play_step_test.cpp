@@ -117,9 +117,9 @@ TEST_F(PlayStepTest, NoDialogGoesOnToTheBoard) {
   EXPECT_TRUE(Presses().empty());
 }
 
-TEST_F(PlayStepTest, AFaultEndsTheStepSilently) {
+TEST_F(PlayStepTest, ACoordinateOverflowIsAFaultBeforeAnyPress) {
   ShowCheck(kButtonChecks[1]);
-  PlayStep(desktop, form, mouse, random, settings, Point{INT32_MAX - 10, 0});
+  EXPECT_THROW(PlayStep(desktop, form, mouse, random, settings, Point{INT32_MAX - 10, 0}), StepFault);
   EXPECT_TRUE(Presses().empty());
 }
 

@@ -63,7 +63,8 @@ int main(int argc, char** argv) {
             << "moves " << s.moves << " rejected " << s.rejected << "\n"
             << "tiles cleared " << s.cleared << "\n"
             << "chains " << s.chains << " combos " << s.combos << "\n"
-            << "presses " << s.presses << " stray clicks " << s.stray << "\n";
+            << "presses " << s.presses << " stray clicks " << s.stray << "\n"
+            << "faults " << s.faults << "\n";
   std::cout << "status texts:\n";
   for (const auto& [text, count] : s.statusTexts) std::cout << "  " << count << " \"" << text << "\"\n";
   std::cout << "safety: " << (s.violations.empty() ? "every press inside the game, released, cursor put back" : "VIOLATED")

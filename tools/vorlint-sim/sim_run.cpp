@@ -69,6 +69,7 @@ RunSummary RunPracticeGames(const RunOptions& options) {
   const Rect gameArea{page.left, page.top, page.left + kGameAreaSize.width, page.top + kGameAreaSize.height};
   const sim::InputAuditResult audit = sim::AuditInputs(desktop.Inputs(), gameArea, userCursor);
   summary.presses = audit.presses;
+  summary.faults = program.main().FaultCount();
   summary.violations = audit.violations;
   summary.virtualMs = desktop.Now();
   window.reset();  // the log gets the game's summary line

@@ -28,6 +28,7 @@ struct RunSummary {
   int64_t combos = 0;    // moves the program reported as a combo
   int64_t stray = 0;     // presses that hit nothing interactive
   int64_t presses = 0;
+  int64_t faults = 0;    // ticks that ended in the program's fault trap
   std::vector<std::string> violations;          // safety rules broken (see input_audit.h)
   std::map<std::string, int64_t> statusTexts;   // status line texts, numbers shown as N
   int64_t virtualMs = 0;
