@@ -25,14 +25,17 @@ cpu_ticks() { awk '{print $14 + $15}' "/proc/$vorlint_pid/stat" 2>/dev/null || e
 e2e_press_start || { echo "Vorlint did not start playing" >&2; exit 1; }
 echo "Playing for $SECONDS_OF_PLAY seconds..."
 ticks_before=$(cpu_ticks)
+# A fixed time on purpose: the demo shows a stretch of play and measures the processor time that
+# Vorlint.exe uses in it; there is no state to wait for.
 sleep "$SECONDS_OF_PLAY"
 ticks_after=$(cpu_ticks)
 import -window root "$OUT/demo.png"
 bar=$(e2e_probe)
 
 # Pause with Ctrl, as a user would, then close the practice game so that it writes its summary.
-xdotool keydown Control_L; sleep 0.3; xdotool keyup Control_L
-sleep 1
+e2e_ctrl_press
+paused() { e2e_probe | grep -qx 'menu 2 "&Start" enabled'; }
+e2e_wait_for 5 paused || echo "Vorlint did not show the pause" >&2
 game_xid=$(xdotool search --name "Stack'em HD" 2>/dev/null | head -n 1)
 if [ -n "$game_xid" ]; then
   timeout 5 xdotool windowfocus --sync "$game_xid" 2>/dev/null || xdotool windowfocus "$game_xid"

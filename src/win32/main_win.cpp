@@ -4,16 +4,13 @@
 #include "base/random_source.h"
 #include "win32_desktop.h"
 #include "win32_main_window.h"
+#include "winkit/message_loop_win.h"
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
   vorlint::win32::Win32Desktop desktop;
   vorlint::DefaultRandom random;
   vorlint::win32::Win32MainWindow window(instance, desktop, random);
   if (!window.Create(showCommand)) return 1;
-  MSG msg;
-  while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
-    TranslateMessage(&msg);
-    DispatchMessageW(&msg);
-  }
+  vorlint::win32::RunMessageLoop();
   return 0;
 }

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "winkit/text_win.h"
+
 namespace vorlint::win32 {
 
 namespace {

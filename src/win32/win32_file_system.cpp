@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "winkit/scoped_win.h"
+#include "winkit/text_win.h"
 
 namespace vorlint::win32 {
 

@@ -5,6 +5,8 @@
 #include <cwctype>
 
 #include "window/menu_tree.h"
+#include "winkit/text_win.h"
+#include "winkit/window_proc_win.h"
 
 namespace vorlint::win32 {
 
@@ -33,7 +35,7 @@ Win32MainWindow::~Win32MainWindow() = default;
 bool Win32MainWindow::Create(int showCommand) {
   WNDCLASSEXW wc{};
   wc.cbSize = sizeof(wc);
-  wc.lpfnWndProc = &Win32MainWindow::WindowProc;
+  wc.lpfnWndProc = &WindowProc<Win32MainWindow, &Win32MainWindow::HandleMessage>;
   wc.hInstance = instance_;
   wc.hIcon = LoadIconW(instance_, MAKEINTRESOURCEW(kIconResource));
   wc.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
@@ -44,7 +46,7 @@ bool Win32MainWindow::Create(int showCommand) {
   // A fixed single border with a title bar and a close box, but no minimize or maximize box.
   const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
   hwnd_ = CreateWindowExW(0, kWindowClass, Widen(Form::kCaption).c_str(), style, CW_USEDEFAULT, CW_USEDEFAULT, 240,
-                          120, nullptr, menuBar_, instance_, this);
+                          120, nullptr, menuBar_.get(), instance_, this);
   if (hwnd_ == nullptr) return false;
   CreateControls();
   main_.Form_Load();
@@ -54,18 +56,8 @@ bool Win32MainWindow::Create(int showCommand) {
   return true;
 }
 
-LRESULT CALLBACK Win32MainWindow::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_NCCREATE) {
-    auto* self = static_cast<Win32MainWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-    self->hwnd_ = hwnd;
-    SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-  }
-  auto* self = reinterpret_cast<Win32MainWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-  if (self == nullptr) return DefWindowProcW(hwnd, message, wParam, lParam);
-  return self->HandleMessage(message, wParam, lParam);
-}
-
-LRESULT Win32MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT Win32MainWindow::HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCCREATE) hwnd_ = window;  // the handlers below use hwnd_ from the first message on
   switch (message) {
     case WM_COMMAND:
       if (HIWORD(wParam) == 0 && lParam == 0) {
@@ -104,6 +96,7 @@ LRESULT Win32MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lPara
       main_.Form_Unload();  // ends the process
       return 0;
     case WM_DESTROY:
+      SetMenu(hwnd_, nullptr);  // the menu bar is menuBar_'s to destroy, not DestroyWindow's
       PostQuitMessage(0);
       return 0;
     default:
@@ -143,15 +136,15 @@ LRESULT Win32MainWindow::OnMenuChar(wchar_t key, HMENU menu) {
 }
 
 void Win32MainWindow::BuildMenus() {
-  menuBar_ = CreateMenu();
+  menuBar_.reset(CreateMenu());
   for (const MenuEntry& e : kMenuTree)
-    if (HasChildren(e.id)) popups_[Index(e.id)] = CreatePopupMenu();
+    if (HasChildren(e.id)) popups_[Index(e.id)].reset(CreatePopupMenu());
   for (const MenuEntry& e : kMenuTree) {
     if (!e.parent) continue;
-    HMENU popup = popups_[Index(e.id)];
+    HMENU popup = popups_[Index(e.id)].get();
     const UINT flags = MF_STRING | (popup != nullptr ? MF_POPUP : 0) | (e.enabled ? MF_ENABLED : MF_GRAYED);
-    AppendMenuW(popups_[Index(*e.parent)], flags, popup != nullptr ? reinterpret_cast<UINT_PTR>(popup) : CommandOf(e.id),
-                Widen(e.caption).c_str());
+    const UINT_PTR item = popup != nullptr ? reinterpret_cast<UINT_PTR>(popup) : CommandOf(e.id);
+    AppendMenuW(popups_[Index(*e.parent)].get(), flags, item, Widen(e.caption).c_str());
   }
   RebuildMenuBar();
 }
@@ -159,15 +152,15 @@ void Win32MainWindow::BuildMenus() {
 // Top-level entries can be hidden, which a Win32 menu bar cannot do: the bar is laid anew from
 // the model. RemoveMenu leaves the submenus alive.
 void Win32MainWindow::RebuildMenuBar() {
-  while (GetMenuItemCount(menuBar_) > 0) RemoveMenu(menuBar_, 0, MF_BYPOSITION);
+  while (GetMenuItemCount(menuBar_.get()) > 0) RemoveMenu(menuBar_.get(), 0, MF_BYPOSITION);
   for (const MenuEntry& e : kMenuTree) {
     if (e.parent) continue;
     const MenuItem& item = main_.form().Menu(e.id);
     if (!item.visible) continue;
-    HMENU popup = popups_[Index(e.id)];
+    HMENU popup = popups_[Index(e.id)].get();
     const UINT flags = MF_STRING | (popup != nullptr ? MF_POPUP : 0) | (item.enabled ? MF_ENABLED : MF_GRAYED);
-    AppendMenuW(menuBar_, flags, popup != nullptr ? reinterpret_cast<UINT_PTR>(popup) : CommandOf(e.id),
-                Widen(item.caption).c_str());
+    const UINT_PTR entry = popup != nullptr ? reinterpret_cast<UINT_PTR>(popup) : CommandOf(e.id);
+    AppendMenuW(menuBar_.get(), flags, entry, Widen(item.caption).c_str());
   }
   if (hwnd_ == nullptr) return;
   DrawMenuBar(hwnd_);
@@ -183,8 +176,8 @@ void Win32MainWindow::MirrorMenuItem(MenuId id) {
     return;
   }
   const MenuItem& item = main_.form().Menu(id);
-  HMENU parent = popups_[Index(*entry.parent)];
-  HMENU popup = popups_[Index(id)];
+  HMENU parent = popups_[Index(*entry.parent)].get();
+  HMENU popup = popups_[Index(id)].get();
   const UINT flags = MF_BYCOMMAND | MF_STRING | (item.enabled ? MF_ENABLED : MF_GRAYED);
   if (popup == nullptr) ModifyMenuW(parent, CommandOf(id), flags, CommandOf(id), Widen(item.caption).c_str());
 }

@@ -10,8 +10,9 @@
 #include <string>
 
 #include "ports/desktop.h"
-#include "winkit/scoped_win.h"
 #include "shell/main_form.h"
+#include "winkit/menu_win.h"
+#include "winkit/scoped_win.h"
 
 namespace vorlint::win32 {
 
@@ -41,8 +42,7 @@ class Win32MainWindow final : public FormView {
   void SetWindowVisible(bool visible) override;
 
  private:
-  static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
   void OnScrollBar(WORD code, WORD thumb);
   LRESULT OnMenuChar(wchar_t key, HMENU menu);
@@ -62,8 +62,8 @@ class Win32MainWindow final : public FormView {
   HINSTANCE instance_;
   Main main_;
   HWND hwnd_ = nullptr;
-  HMENU menuBar_ = nullptr;
-  std::array<HMENU, kMenuCount> popups_{};   // the submenu opened by an entry, if any
+  ScopedMenu menuBar_;
+  std::array<ScopedMenu, kMenuCount> popups_;  // the submenu opened by an entry, if any
   std::array<HWND, kLabelCount> labels_{};
   HWND scrollBar_ = nullptr;
   GdiObject<HFONT> infoFont_, infoBoldFont_, optionFont_, talkFont_;

@@ -3,9 +3,6 @@
 
 #include <windows.h>
 
-#include <string>
-#include <string_view>
-
 namespace vorlint::win32 {
 
 // A device context from GetDC, released on scope exit.
@@ -71,7 +68,19 @@ class GdiObject {
   T object_ = nullptr;
 };
 
-std::wstring Widen(std::string_view utf8);
-std::string Narrow(std::wstring_view wide);
+// BeginPaint and EndPaint around the painting of a WM_PAINT message.
+class ScopedPaint {
+ public:
+  explicit ScopedPaint(HWND window) : window_(window), dc_(BeginPaint(window, &paint_)) {}
+  ~ScopedPaint() { EndPaint(window_, &paint_); }
+  ScopedPaint(const ScopedPaint&) = delete;
+  ScopedPaint& operator=(const ScopedPaint&) = delete;
+  HDC dc() const { return dc_; }
+
+ private:
+  HWND window_;
+  PAINTSTRUCT paint_{};
+  HDC dc_;
+};
 
 }  // namespace vorlint::win32

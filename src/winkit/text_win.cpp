@@ -1,4 +1,6 @@
-#include "winkit/scoped_win.h"
+#include "winkit/text_win.h"
+
+#include <windows.h>
 
 namespace vorlint::win32 {
 

@@ -56,15 +56,44 @@ e2e_start() {
 # The probe's report of the Vorlint window; extra arguments go to the probe.
 e2e_probe() { wine "$VORLINT_WINDOWS_DIR/vorlint-probe.exe" "$@" 2>/dev/null | tr -d '\r'; }
 
-# Polls a command until it succeeds or SECONDS pass.
+# Polls a command until it succeeds or SECONDS pass. Every wait of the tests is one of these:
+# a fixed pause stays only where nothing can be observed, and says why.
 e2e_wait_for() {
   local seconds=$1
   shift
   local deadline=$((SECONDS + seconds))
   until "$@"; do
     [ $SECONDS -lt $deadline ] || return 1
-    sleep 0.2
+    sleep 0.2  # the polling interval
   done
+}
+
+# Whether at least N menus (a drop-down and its submenus) are open on the screen.
+e2e_menus_open() {
+  local open
+  open=$(e2e_probe --menus | awk '$1 == "menus" { print $2 }')
+  [ "${open:-0}" -ge "$1" ]
+}
+
+# Chooses a menu entry from the keyboard, as a user would: the first key (Alt and a letter)
+# opens a menu of the bar; each further key is pressed once the menu it goes to is open.
+e2e_menu_keys() {
+  e2e_key_to_bar "$1" || return 1
+  shift
+  local depth=1 key
+  for key in "$@"; do
+    e2e_wait_for 10 e2e_menus_open "$depth" || return 1
+    xdotool key "$key"
+    depth=$((depth + 1))
+  done
+}
+
+# Holds the left Ctrl key down briefly, as a user's pause would. The hold time is a pause of its
+# own: a key's press has nothing on the screen to wait for.
+e2e_ctrl_press() {
+  xdotool keydown Control_L
+  sleep 0.3
+  xdotool keyup Control_L
 }
 
 # The X window id of the Vorlint bar.

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Vorlint.exe plays stackem-practice.exe under Wine: the game opens at its title screen at a wrong
-# size; after Start, Vorlint resizes it, presses Play and plays. After PLAY_SECONDS (90) the game's
-# log shows accepted moves and cleared tiles, no stray press and at most a few refused drags; Ctrl
-# then stops all input.
+# size; after Start, Vorlint resizes it, presses Play and plays. Within PLAY_SECONDS (90) the
+# game's log shows 20 accepted moves and 20 cleared tiles, with no stray press and at most a few
+# refused drags; Ctrl then stops all input.
 set -u
 source "$(dirname "$0")/lib.sh"
 e2e_start_display || exit 1
@@ -19,15 +19,20 @@ e2e_start "$VORLINT_WINDOWS_DIR/Vorlint.exe"
 up() { e2e_probe --no-menu | grep -q '^control 200 "Ready"'; }
 e2e_wait_for 60 up || { echo "FAIL Vorlint did not come up"; exit 1; }
 e2e_press_start || { echo "Vorlint did not start playing" >&2; exit 1; }
-sleep "${PLAY_SECONDS:-90}"
+count_play() {
+  accepted=$(grep -c ' accepted$' "$LOG")
+  rejected=$(grep -c ' rejected$' "$LOG")
+  stray=$(grep -c '^stray ' "$LOG")
+  cleared=$(awk '$1 == "clear" { n += $2 } END { print n + 0 }' "$LOG")
+}
+played_enough() { count_play; [ "$accepted" -ge 20 ] && [ "$cleared" -ge 20 ]; }
+play_start=$SECONDS
+e2e_wait_for "${PLAY_SECONDS:-90}" played_enough
+count_play
 
 e2e_check "Vorlint resized the page area to 848 x 600" test "$(grep '^page ' "$LOG" | tail -n 1 | cut -d' ' -f3)" = "848,600"
 e2e_check "it pressed Play" grep -qx 'click "Play"' "$LOG"
-accepted=$(grep -c ' accepted$' "$LOG")
-rejected=$(grep -c ' rejected$' "$LOG")
-stray=$(grep -c '^stray ' "$LOG")
-cleared=$(awk '$1 == "clear" { n += $2 } END { print n + 0 }' "$LOG")
-echo "accepted $accepted rejected $rejected stray $stray cleared $cleared"
+echo "after $((SECONDS - play_start)) s of play: accepted $accepted rejected $rejected stray $stray cleared $cleared"
 e2e_check "moves were accepted" test "$accepted" -ge 20
 e2e_check "tiles were cleared" test "$cleared" -ge 20
 e2e_check "no stray press" test "$stray" -eq 0
@@ -46,7 +51,7 @@ paused() { e2e_probe | grep -qx 'menu 2 "&Start" enabled'; }
 ctrl_pauses() {
   local press
   for press in 1 2; do
-    xdotool keydown Control_L; sleep 0.3; xdotool keyup Control_L
+    e2e_ctrl_press
     if e2e_wait_for 4 paused; then
       echo "paused after Ctrl press $press"
       return 0
@@ -56,7 +61,10 @@ ctrl_pauses() {
 }
 e2e_check "Ctrl pauses" ctrl_pauses
 e2e_probe --no-menu | grep '^control 200 '  # the status line, for the record
-sleep 1  # a drag under way when the pause came is finished, never left half done
+# Two fixed pauses, as nothing can be polled for here: the game writes no line when a drag
+# begins, so the drag that was under way when the pause came (finished, never left half done) is
+# given a second to end; then no input is an absence, watched for five seconds.
+sleep 1
 lines=$(wc -l <"$LOG")
 sleep 5
 after=$(tail -n +"$((lines + 1))" "$LOG" | grep -cE '^(click|drag|stray) ')

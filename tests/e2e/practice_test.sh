@@ -37,38 +37,39 @@ e2e_check "the page area follows a resize" e2e_wait_for 10 fitted
 read -r _ place size < <(page_line)
 X=${place%,*}; Y=${place#*,}
 
+# The mouse moves with --sync: xdotool waits until the pointer is there. The game writes no line
+# when a tile is only pressed, so a press is held for a moment before the mouse moves on, as a
+# hand would; every action's outcome is then waited for in the log.
 click_page() {
-  xdotool mousemove $((X + $1)) $((Y + $2)) && sleep 0.1 && xdotool click 1
-  sleep 0.3
+  xdotool mousemove --sync $((X + $1)) $((Y + $2)) && xdotool click 1
 }
 # A drag from one page point to another (or to a screen point with "screen").
 drag_page() {
-  xdotool mousemove $((X + $1)) $((Y + $2)) && sleep 0.1 && xdotool mousedown 1
-  sleep 0.1
-  if [ "$3" = screen ]; then xdotool mousemove "$4" "$5"; else xdotool mousemove $((X + $3)) $((Y + $4)); fi
-  sleep 0.1
+  xdotool mousemove --sync $((X + $1)) $((Y + $2)) && xdotool mousedown 1
+  sleep 0.1  # the press's hold: nothing on the screen or in the log shows a held tile
+  if [ "$3" = screen ]; then xdotool mousemove --sync "$4" "$5"; else xdotool mousemove --sync $((X + $3)) $((Y + $4)); fi
   xdotool mouseup 1
-  sleep 0.4
 }
 logged() { grep -qxF -- "$1" "$LOG"; }
 pixel() {
   import -window root "$WORK/shot.png"
   convert "$WORK/shot.png" -format "%[pixel:p{$((X + $1)),$((Y + $2))}]" info:
 }
+pixel_is() { [ "$(pixel "$1" "$2")" = "$3" ]; }
 
-e2e_check "the title shows Play" test "$(pixel 415 485)" = "srgb(255,255,255)"
+e2e_check "the title shows Play" e2e_wait_for 10 pixel_is 415 485 "srgb(255,255,255)"
 click_page 400 490
 e2e_check "Play starts a game" e2e_wait_for 5 logged 'screen board'
 e2e_check "the press was a click on Play" logged 'click "Play"'
-e2e_check "the difficulty marker is on the board screen" test "$(pixel 710 11)" = "srgb(205,155,82)"
+e2e_check "the difficulty marker is on the board screen" e2e_wait_for 10 pixel_is 710 11 "srgb(205,155,82)"
 e2e_check "the row gauge is calm" test "$(pixel 33 387)" = "srgb(209,176,118)"
 
 click_page 100 100
-e2e_check "a press on nothing is stray" logged 'stray 100,100'
+e2e_check "a press on nothing is stray" e2e_wait_for 5 logged 'stray 100,100'
 
 # Cell (c, r) has its middle at (185 + 45 (c - 1) + 22, 120 + 45 (r - 1) + 22).
 drag_page 207 547 207 322
-e2e_check "a drop on its own column is rejected" logged 'drag 1,10 to 1 rejected'
+e2e_check "a drop on its own column is rejected" e2e_wait_for 5 logged 'drag 1,10 to 1 rejected'
 # A level-1 column holds three or four tiles: the whole of column 1 fits on column 2.
 drag_page 207 547 252 322
 e2e_check "a legal drag is accepted" e2e_wait_for 5 logged 'drag 1,10 to 2 accepted'

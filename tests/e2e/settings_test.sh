@@ -31,9 +31,7 @@ launch() {
   e2e_wait_for 60 ready || { echo "FAIL Vorlint did not come up"; echo "$report"; exit 1; }
 }
 quit() {
-  e2e_key_to_bar alt+o
-  sleep 0.5
-  xdotool key q
+  e2e_menu_keys alt+o q
   gone() { ! kill -0 "$vorlint_pid" 2>/dev/null; }
   e2e_wait_for 10 gone || echo "FAIL Vorlint did not quit"
 }
@@ -52,17 +50,22 @@ dialog_up() { report=$(e2e_probe --dialog "$1") && grep -q '^control 65535 ' <<<
 dialog_gone() { [ "$(e2e_probe --dialog "$1")" = "no window" ]; }
 # The byte at a 1-based position of a file, in decimal.
 byte_at() { od -An -tu1 -j $(($2 - 1)) -N1 "$1" | tr -d ' '; }
-# A left click at a point of the bar's client area, as a user would.
-click_client() {
-  local ox oy
+# The scroll bar's position in a report of the probe.
+scroll_of() { awk '$1 == "scroll" && $2 == 300 { print $3 }' <<<"$1"; }
+# A left click on the scroll bar at a point of the bar's client area, as a user would; waits
+# until the scroll bar's position has moved.
+click_scroll() {
+  local ox oy before
   read -r _ ox oy < <(grep '^origin ' <<<"$report")
+  before=$(scroll_of "$report")
   xdotool mousemove $((ox + $1)) $((oy + $2)) click 1
-  sleep 0.15
+  moved() { report=$(e2e_probe --no-menu) && [ "$(scroll_of "$report")" != "$before" ]; }
+  e2e_wait_for 10 moved
 }
 # The scroll bar is at (8, 34), 112 x 16: its arrows are 16 pixels wide at either end.
-click_right_arrow() { click_client 112 42; }
-click_left_arrow() { click_client 15 42; }
-click_trough_right() { click_client 100 42; }
+click_right_arrow() { click_scroll 112 42; }
+click_left_arrow() { click_scroll 15 42; }
+click_trough_right() { click_scroll 100 42; }
 
 # First start: an empty settings file, the defaults in the menus.
 launch
@@ -70,11 +73,7 @@ e2e_check "an empty settings file is created" test -f "$settings" -a ! -s "$sett
 e2e_check "Speed menu shows the default" grep -q '^menu 1.1.1 "Speed  90" enabled' <<<"$report"
 
 # Speed: Alt+O, G, S opens the editor; ten clicks on the right arrow; Alt+S saves.
-e2e_key_to_bar alt+o
-sleep 0.4
-xdotool key g
-sleep 0.3
-xdotool key s
+e2e_menu_keys alt+o g s
 e2e_check "the Speed editor opens at 90" probe_until 'control 200 "90"'
 e2e_check "its title" grep -q '^control 201 "Speed"' <<<"$report"
 e2e_check "the scroll bar is enabled at 90" grep -q '^scroll 300 90$' <<<"$report"
@@ -96,11 +95,7 @@ e2e_check "it holds 100 at position 371" test "$(byte_at "$settings" 371)" = 100
 e2e_check "and 255 where nothing is kept" test "$(byte_at "$settings" 1)" = 255
 
 # Frequency: Alt+O, S, F; ten clicks in the trough right of the thumb make 50, which reads 4:06.
-e2e_key_to_bar alt+o
-sleep 0.4
-xdotool key s
-sleep 0.3
-xdotool key f
+e2e_menu_keys alt+o s f
 e2e_check "the Frequency editor opens at 0:00" probe_until 'control 200 "0:00"'
 # The open editor has the keyboard: End and Home move the bar to its ends.
 e2e_key_to_bar End
@@ -115,9 +110,7 @@ e2e_check "the Frequency caption reads 4:06" grep -q '^menu 1.2.1 "Frequency  4:
 e2e_check "the file holds 50 at position 373" test "$(byte_at "$settings" 373)" = 50
 
 # Picture: Vorlint.bmp at the screen's size, and the message that says where.
-e2e_key_to_bar alt+o
-sleep 0.4
-xdotool key p
+e2e_menu_keys alt+o p
 e2e_check "the Picture message appears" e2e_wait_for 20 dialog_up Picture
 e2e_check "it names the file" grep -qF 'A picture file named "Vorlint" was just created' <<<"$report"
 e2e_check "it gives the location" e2e_has_line "$report" 'C:\Vorlint Zoë\Vorlint.bmp'
@@ -132,9 +125,7 @@ e2e_check "OK closes it" e2e_wait_for 10 dialog_gone Picture
 
 # About: its box has the bar's title, so it is told apart as the new window of that title.
 bar_xids=$(xdotool search --name '^Vorlint$' | sort)
-e2e_key_to_bar alt+o
-sleep 0.4
-xdotool key a
+e2e_menu_keys alt+o a
 e2e_check "the About box appears" e2e_wait_for 20 dialog_up Vorlint
 e2e_check "it shows the name and version" e2e_has_line "$report" 'control 65535 "Vorlint version 22'
 e2e_check "and the dates" grep -qx 'Released:  6.8.22' <<<"$report"
@@ -153,11 +144,7 @@ quit
 cp "$settings" "$WINEPREFIX/before.sav"
 chmod a-w "$folder"
 launch
-e2e_key_to_bar alt+o
-sleep 0.4
-xdotool key g
-sleep 0.3
-xdotool key s
+e2e_menu_keys alt+o g s
 e2e_check "the Speed editor opens at 100" probe_until 'control 200 "100"'
 for _ in 1 2 3; do click_left_arrow; done
 e2e_check "the status follows to 97" probe_until 'control 200 "97"'

@@ -48,21 +48,18 @@ alt_s_starts() {
 }
 e2e_check "Alt+S starts it" alt_s_starts
 e2e_check "Options disabled while running" grep -q '^menu 1 "&Options" grayed' <<<"$report"
-sleep 2.2
-report=$(e2e_probe)
-e2e_check "the running time counts" grep -qE '^menu 2 "0:0[2-9]" enabled' <<<"$report"
+counted() { report=$(e2e_probe) && grep -qE '^menu 2 "0:0[2-9]" enabled' <<<"$report"; }
+e2e_check "the running time counts" e2e_wait_for 15 counted
 
 # Ctrl, held briefly, pauses.
-xdotool keydown Control_L; sleep 0.3; xdotool keyup Control_L
+e2e_ctrl_press
 paused() { report=$(e2e_probe) && grep -q '^menu 2 "&Start" enabled' <<<"$report"; }
 e2e_check "Ctrl pauses" e2e_wait_for 5 paused
 e2e_check "status reads Paused" grep -q '^control 200 "Paused"' <<<"$report"
 e2e_check "Options enabled when paused" grep -q '^menu 1 "&Options" enabled' <<<"$report"
 
 # Quit from the Options menu ends the process.
-e2e_key_to_bar alt+o
-sleep 0.5
-xdotool key q
+e2e_menu_keys alt+o q
 gone() { ! kill -0 "$vorlint_pid" 2>/dev/null; }
 e2e_check "Quit ends the process" e2e_wait_for 10 gone
 

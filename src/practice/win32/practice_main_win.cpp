@@ -2,29 +2,19 @@
 #include <windows.h>
 #include <shellapi.h>
 
-#include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "practice_window_win.h"
+#include "winkit/message_loop_win.h"
+#include "winkit/stdio_file_win.h"
+#include "winkit/text_win.h"
 
 namespace {
 
-std::string Narrow(const wchar_t* wide) {
-  const int n = WideCharToMultiByte(CP_UTF8, 0, wide, -1, nullptr, 0, nullptr, nullptr);
-  if (n <= 1) return {};
-  std::string utf8(static_cast<size_t>(n - 1), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, wide, -1, utf8.data(), n, nullptr, nullptr);
-  return utf8;
-}
-
-std::wstring Widen(const std::string& utf8) {
-  const int n = MultiByteToWideChar(CP_UTF8, 0, utf8.c_str(), -1, nullptr, 0);
-  if (n <= 1) return {};
-  std::wstring wide(static_cast<size_t>(n - 1), L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, utf8.c_str(), -1, wide.data(), n);
-  return wide;
-}
+using vorlint::win32::Narrow;
+using vorlint::win32::Widen;
 
 // A message for the user: on the console the program was started from, else in a message box.
 void Tell(const std::string& text, bool error) {
@@ -60,21 +50,17 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
   // Without --seed every run deals a different game.
   if (!options.seedGiven) options.game.seed = GetTickCount64() ^ (static_cast<uint64_t>(GetCurrentProcessId()) << 32);
 
-  FILE* log = nullptr;
+  vorlint::win32::StdioFile log;
   if (!options.logPath.empty()) {
     // Binary: lines end in a bare line feed, the same on every platform, for tools that read them.
-    log = _wfopen(Widen(options.logPath).c_str(), L"wb");
-    if (log == nullptr) {
+    log = vorlint::win32::StdioFile(options.logPath, L"wb");
+    if (!log) {
       Tell("stackem-practice: cannot write the log file \"" + options.logPath + "\"\n", true);
       return 2;
     }
   }
-  vorlint::practice::win32::PracticeWindow window(instance, options, log);
+  vorlint::practice::win32::PracticeWindow window(instance, options, std::move(log));
   if (!window.Create(showCommand)) return 1;
-  MSG msg;
-  while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
-    TranslateMessage(&msg);
-    DispatchMessageW(&msg);
-  }
+  vorlint::win32::RunMessageLoop();
   return 0;
 }

@@ -3,8 +3,12 @@
 #include <windowsx.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "practice/page_renderer.h"
+#include "winkit/scoped_win.h"
+#include "winkit/text_win.h"
+#include "winkit/window_proc_win.h"
 
 namespace vorlint::practice::win32 {
 
@@ -21,48 +25,44 @@ constexpr UINT_PTR kFrameTimer = 1;
 constexpr UINT kFrameTimerMs = 15;
 constexpr char kAddress[] = "https://www.pogo.com/games/stackem-hd";
 
-std::wstring Widen(const std::string& utf8) {
-  if (utf8.empty()) return {};
-  const int n = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
-  std::wstring wide(static_cast<size_t>(n), L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(), n);
-  return wide;
-}
+using vorlint::win32::GdiObject;
+using vorlint::win32::ScopedPaint;
+using vorlint::win32::Widen;
+using vorlint::win32::WindowProc;
 
 }  // namespace
 
-PracticeWindow::PracticeWindow(HINSTANCE instance, const PracticeOptions& options, FILE* log)
+PracticeWindow::PracticeWindow(HINSTANCE instance, const PracticeOptions& options, vorlint::win32::StdioFile log)
     : instance_(instance),
       options_(options),
-      log_(log),
+      log_(std::move(log)),
       startTicks_(GetTickCount64()),
       game_(options.game, [this](const std::string& line) { Log(line); }, 0) {}
 
-PracticeWindow::~PracticeWindow() {
-  if (log_ != nullptr) fclose(log_);
-}
+PracticeWindow::~PracticeWindow() = default;
 
 int64_t PracticeWindow::Now() const { return static_cast<int64_t>(GetTickCount64() - startTicks_); }
 
 void PracticeWindow::Log(const std::string& line) {
-  if (log_ == nullptr) return;
+  FILE* log = log_.get();
+  if (log == nullptr) return;
   // Flushed line by line: whoever watches the log sees each event as it happens.
-  fputs(line.c_str(), log_);
-  fputc('\n', log_);
-  fflush(log_);
+  fputs(line.c_str(), log);
+  fputc('\n', log);
+  fflush(log);
 }
 
 bool PracticeWindow::Create(int showCommand) {
   WNDCLASSEXW frameClass{};
   frameClass.cbSize = sizeof frameClass;
-  frameClass.lpfnWndProc = FrameProc;
+  frameClass.lpfnWndProc = &WindowProc<PracticeWindow, &PracticeWindow::OnFrame>;
   frameClass.hInstance = instance_;
   frameClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
   frameClass.hIcon = LoadIconA(nullptr, IDI_APPLICATION);
   frameClass.lpszClassName = kFrameClass;
   WNDCLASSEXW pageClass{};
   pageClass.cbSize = sizeof pageClass;
-  pageClass.lpfnWndProc = PageProc;
+  pageClass.lpfnWndProc = &WindowProc<PracticeWindow, &PracticeWindow::OnPage>;
   pageClass.hInstance = instance_;
   pageClass.hCursor = LoadCursorA(nullptr, IDC_HAND);
   pageClass.lpszClassName = kPageClass;
@@ -82,24 +82,6 @@ bool PracticeWindow::Create(int showCommand) {
   ShowWindow(frame_, showCommand);
   UpdateWindow(frame_);
   return true;
-}
-
-LRESULT CALLBACK PracticeWindow::FrameProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_NCCREATE) {
-    const auto* create = reinterpret_cast<CREATESTRUCTW*>(lParam);
-    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
-  }
-  auto* self = reinterpret_cast<PracticeWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-  return self != nullptr ? self->OnFrame(window, message, wParam, lParam) : DefWindowProcW(window, message, wParam, lParam);
-}
-
-LRESULT CALLBACK PracticeWindow::PageProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_NCCREATE) {
-    const auto* create = reinterpret_cast<CREATESTRUCTW*>(lParam);
-    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
-  }
-  auto* self = reinterpret_cast<PracticeWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-  return self != nullptr ? self->OnPage(window, message, wParam, lParam) : DefWindowProcW(window, message, wParam, lParam);
 }
 
 LRESULT PracticeWindow::OnFrame(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -184,23 +166,20 @@ void PracticeWindow::Refresh() {
 }
 
 void PracticeWindow::PaintFrame(HWND window) {
-  PAINTSTRUCT ps;
-  HDC dc = BeginPaint(window, &ps);
+  ScopedPaint paint(window);
+  HDC dc = paint.dc();
   RECT client;
   GetClientRect(window, &client);
   RECT strip = {0, 0, client.right, kStripHeight};
-  HBRUSH toolbar = CreateSolidBrush(RGB(60, 64, 67));
-  FillRect(dc, &strip, toolbar);
-  DeleteObject(toolbar);
+  const GdiObject<HBRUSH> toolbar(CreateSolidBrush(RGB(60, 64, 67)));
+  FillRect(dc, &strip, toolbar.get());
   RECT box = {96, 14, std::max(96L, client.right - 96), kStripHeight - 14};
-  HBRUSH field = CreateSolidBrush(RGB(32, 33, 36));
-  FillRect(dc, &box, field);
-  DeleteObject(field);
+  const GdiObject<HBRUSH> field(CreateSolidBrush(RGB(32, 33, 36)));
+  FillRect(dc, &box, field.get());
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, RGB(232, 234, 237));
   RECT text = {box.left + 12, box.top, box.right, box.bottom};
   DrawTextA(dc, kAddress, -1, &text, DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_END_ELLIPSIS | DT_NOPREFIX);
-  EndPaint(window, &ps);
 }
 
 void PracticeWindow::PaintPage(HWND window) {
@@ -210,8 +189,8 @@ void PracticeWindow::PaintPage(HWND window) {
     paintedVersion_ = game_.Version();
     painted_ = true;
   }
-  PAINTSTRUCT ps;
-  HDC dc = BeginPaint(window, &ps);
+  ScopedPaint paint(window);
+  HDC dc = paint.dc();
   BITMAPINFO info{};
   info.bmiHeader.biSize = sizeof info.bmiHeader;
   info.bmiHeader.biWidth = kPageWidth;
@@ -228,7 +207,6 @@ void PracticeWindow::PaintPage(HWND window) {
   const RECT below = {0, kPageHeight, std::min(client.right, static_cast<LONG>(kPageWidth)), client.bottom};
   FillRect(dc, &right, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
   FillRect(dc, &below, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-  EndPaint(window, &ps);
 }
 
 }  // namespace vorlint::practice::win32

@@ -5,19 +5,19 @@
 
 #include <windows.h>
 
-#include <cstdio>
 #include <string>
 
 #include "practice/page_canvas.h"
 #include "practice/practice_game.h"
 #include "practice/practice_options.h"
+#include "winkit/stdio_file_win.h"
 
 namespace vorlint::practice::win32 {
 
 class PracticeWindow {
  public:
-  // `log` may be null; the window writes to it and closes it when it is destroyed.
-  PracticeWindow(HINSTANCE instance, const PracticeOptions& options, FILE* log);
+  // `log` may hold no file; the window writes to it and closes it when it is destroyed.
+  PracticeWindow(HINSTANCE instance, const PracticeOptions& options, vorlint::win32::StdioFile log);
   ~PracticeWindow();
   PracticeWindow(const PracticeWindow&) = delete;
   PracticeWindow& operator=(const PracticeWindow&) = delete;
@@ -25,8 +25,6 @@ class PracticeWindow {
   bool Create(int showCommand);
 
  private:
-  static LRESULT CALLBACK FrameProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-  static LRESULT CALLBACK PageProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT OnFrame(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT OnPage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
@@ -41,7 +39,7 @@ class PracticeWindow {
 
   HINSTANCE instance_;
   PracticeOptions options_;
-  FILE* log_;
+  vorlint::win32::StdioFile log_;
   ULONGLONG startTicks_;
   PracticeGame game_;
   PageCanvas canvas_;

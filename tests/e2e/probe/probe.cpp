@@ -1,8 +1,10 @@
 // vorlint-probe: reads the Vorlint window through the ordinary window API, as an accessibility
 // or automation tool would, and prints the report of window_report.h. Menus can only be read
 // from inside their process, so the probe loads a small helper DLL into the program for that.
-// Usage: vorlint-probe [--wait SECONDS] [--no-menu] [--dialog TITLE]
+// Usage: vorlint-probe [--wait SECONDS] [--no-menu] [--dialog TITLE] [--menus]
 // With --dialog, it reports the program's dialog box (a message box) of that title instead.
+// With --menus, it prints "menus N": how many menus are open (drop-down and submenus), so that a
+// test can press the next key of a menu path once the menu it goes to is on the screen.
 #include <windows.h>
 
 #include <cstdio>
@@ -66,21 +68,41 @@ bool PrintMenuReport(HWND w) {
   return false;
 }
 
+// An open menu is a visible top-level window of the class "#32768".
+int OpenMenus() {
+  int count = 0;
+  EnumWindows(
+      [](HWND w, LPARAM n) -> BOOL {
+        wchar_t className[16] = {};
+        GetClassNameW(w, className, 15);
+        if (IsWindowVisible(w) && lstrcmpW(className, L"#32768") == 0) ++*reinterpret_cast<int*>(n);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&count));
+  return count;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   double waitSeconds = 0;
   bool withMenu = true;
+  bool menus = false;
   std::wstring dialog;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "--wait" && i + 1 < argc) waitSeconds = std::atof(argv[++i]);
     else if (a == "--no-menu") withMenu = false;
+    else if (a == "--menus") menus = true;
     else if (a == "--dialog" && i + 1 < argc) dialog = probe::Widen(argv[++i]);
     else {
-      std::fprintf(stderr, "usage: vorlint-probe [--wait SECONDS] [--no-menu] [--dialog TITLE]\n");
+      std::fprintf(stderr, "usage: vorlint-probe [--wait SECONDS] [--no-menu] [--dialog TITLE] [--menus]\n");
       return 2;
     }
+  }
+  if (menus) {
+    std::printf("menus %d\n", OpenMenus());
+    return 0;
   }
   HWND w = nullptr;
   const DWORD start = GetTickCount();

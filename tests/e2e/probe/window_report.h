@@ -12,25 +12,12 @@
 #include <cstdio>
 #include <string>
 
+#include "winkit/text_win.h"
+
 namespace probe {
 
-inline std::string Narrow(const wchar_t* w) {
-  const int n = WideCharToMultiByte(CP_UTF8, 0, w, -1, nullptr, 0, nullptr, nullptr);
-  if (n <= 1) return {};
-  std::string s(static_cast<size_t>(n), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, w, -1, s.data(), n, nullptr, nullptr);
-  s.resize(static_cast<size_t>(n - 1));
-  return s;
-}
-
-inline std::wstring Widen(const char* s) {
-  const int n = MultiByteToWideChar(CP_UTF8, 0, s, -1, nullptr, 0);
-  if (n <= 1) return {};
-  std::wstring w(static_cast<size_t>(n), L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, s, -1, w.data(), n);
-  w.resize(static_cast<size_t>(n - 1));
-  return w;
-}
+using vorlint::win32::Narrow;
+using vorlint::win32::Widen;
 
 inline void WriteMenu(FILE* out, HMENU menu, const std::string& path) {
   const int count = GetMenuItemCount(menu);
