@@ -30,6 +30,10 @@ class Desktop {
   // The top-level window with exactly this title, or 0.
   virtual WindowHandle FindTopWindow(const std::string& title) = 0;
   virtual bool IsMinimized(WindowHandle window) = 0;
+  // Whether synthetic input from this program reaches the window. It does not when the window's
+  // process runs at a higher integrity level (started as administrator while this program was
+  // not): the system then drops the input without a word.
+  virtual bool TakesOurInput(WindowHandle window) = 0;
   // The first direct child of `parent` with this window class, or 0.
   virtual WindowHandle FindChildByClass(WindowHandle parent, const std::string& className) = 0;
   virtual Rect WindowRect(WindowHandle window) = 0;

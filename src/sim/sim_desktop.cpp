@@ -149,6 +149,11 @@ bool SimDesktop::IsMinimized(WindowHandle window) {
   return w != nullptr && w->minimized;
 }
 
+bool SimDesktop::TakesOurInput(WindowHandle window) {
+  const SimWindow* w = Window(window);
+  return w == nullptr || !w->elevated;
+}
+
 WindowHandle SimDesktop::FindChildByClass(WindowHandle parent, const std::string& className) {
   for (auto& w : windows_)
     if (w->parent == parent && parent != 0 && w->className == className) return w->handle;

@@ -35,6 +35,7 @@ struct SimWindow {
   std::string className;
   Rect rect;          // screen coordinates
   bool minimized = false;
+  bool elevated = false;  // its process runs as administrator: the program's input does not reach it
   bool topmost = false;
   bool visible = true;
   // Paints the window's pixels; x and y are relative to its top-left corner. Children paint over
@@ -90,6 +91,7 @@ class SimDesktop final : public Desktop {
   uint32_t TimeOfDaySeed() override { return 12345; }
   WindowHandle FindTopWindow(const std::string& title) override;
   bool IsMinimized(WindowHandle window) override;
+  bool TakesOurInput(WindowHandle window) override;
   WindowHandle FindChildByClass(WindowHandle parent, const std::string& className) override;
   Rect WindowRect(WindowHandle window) override;
   void ResizeWindow(WindowHandle window, Size outer) override;

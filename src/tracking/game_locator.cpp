@@ -16,6 +16,11 @@ bool LocateGame(Desktop& desktop, Form& form, MouseActuation& mouse, Point& orig
     form.ReportInfo("Game minimized");
     return false;
   }
+  if (!desktop.TakesOurInput(game)) {
+    // Every press would be dropped by the system: say why instead of dragging in vain.
+    form.ReportInfo("Browser runs as administrator");
+    return false;
+  }
   const WindowHandle view = desktop.FindChildByClass(game, kPageAreaClass);
   if (view == 0) {
     form.ReportInfo("No child found");

@@ -1,5 +1,7 @@
 #include "win32_desktop.h"
 
+#include "integrity_win.h"
+
 #include <string>
 
 #include "winkit/text_win.h"
@@ -42,6 +44,8 @@ WindowHandle Win32Desktop::FindTopWindow(const std::string& title) {
 }
 
 bool Win32Desktop::IsMinimized(WindowHandle window) { return IsIconic(ToHwnd(window)) != FALSE; }
+
+bool Win32Desktop::TakesOurInput(WindowHandle window) { return !RunsAboveThisProcess(ToHwnd(window)); }
 
 WindowHandle Win32Desktop::FindChildByClass(WindowHandle parent, const std::string& className) {
   return FromHwnd(FindWindowExW(ToHwnd(parent), nullptr, Widen(className).c_str(), nullptr));

@@ -20,6 +20,7 @@ class Win32Desktop final : public Desktop {
   uint32_t TimeOfDaySeed() override;
   WindowHandle FindTopWindow(const std::string& title) override;
   bool IsMinimized(WindowHandle window) override;
+  bool TakesOurInput(WindowHandle window) override;
   WindowHandle FindChildByClass(WindowHandle parent, const std::string& className) override;
   Rect WindowRect(WindowHandle window) override;
   void ResizeWindow(WindowHandle window, Size outer) override;

@@ -60,6 +60,19 @@ TEST_F(MainTick, MinimizedBeforeMissingChild) {
   EXPECT_EQ(Info(), "No child found");
 }
 
+TEST_F(MainTick, ABrowserRunningAsAdministratorIsNamedAndNeverPressed) {
+  FakeBrowser browser(desktop, kGameTitles[0], Point{40, 130}, Size{849, 600});
+  desktop.Window(browser.frame)->elevated = true;
+  Start();
+  desktop.RunFor(1000);
+  EXPECT_EQ(Info(), "Browser runs as administrator");
+  EXPECT_EQ(desktop.WindowRect(browser.page).Width(), 849) << "not even resized";
+  EXPECT_TRUE(desktop.Inputs().empty());
+  desktop.Window(browser.frame)->elevated = false;  // the browser started again as the user
+  desktop.RunFor(1200);
+  EXPECT_EQ(desktop.WindowRect(browser.page).Width(), 848);
+}
+
 TEST_F(MainTick, ChromeIsPreferredOverTorch) {
   FakeBrowser torch(desktop, kGameTitles[1], Point{10, 120}, Size{848, 600});
   FakeBrowser chrome(desktop, kGameTitles[0], Point{300, 200}, Size{848, 600});
