@@ -15,12 +15,12 @@ int main(int argc, char** argv) {
     return 2;
   }
   vorlint::win32::Win32Desktop desktop;
-  desktop.CaptureScreen();  // the first one makes the surface
+  desktop.CaptureArea(desktop.VirtualScreen());  // the first one makes the surface
   LARGE_INTEGER frequency, start, end;
   QueryPerformanceFrequency(&frequency);
   QueryPerformanceCounter(&start);
   vorlint::Image image;
-  for (int i = 0; i < captures; ++i) image = desktop.CaptureScreen();
+  for (int i = 0; i < captures; ++i) image = desktop.CaptureArea(desktop.VirtualScreen());
   QueryPerformanceCounter(&end);
   const double micros = static_cast<double>(end.QuadPart - start.QuadPart) * 1e6 / frequency.QuadPart / captures;
   std::printf("screen %dx%d captures %d microseconds-per-capture %.0f\n", image.width, image.height, captures, micros);

@@ -29,6 +29,14 @@ struct Rect {
   friend bool operator==(const Rect&, const Rect&) = default;
 };
 
+// The part of `a` that lies inside `b`; an empty rectangle (width or height 0) when none does.
+constexpr Rect Intersection(const Rect& a, const Rect& b) {
+  const int32_t left = a.left > b.left ? a.left : b.left, right = a.right < b.right ? a.right : b.right;
+  const int32_t top = a.top > b.top ? a.top : b.top, bottom = a.bottom < b.bottom ? a.bottom : b.bottom;
+  if (left >= right || top >= bottom) return Rect{left, top, left, top};
+  return Rect{left, top, right, bottom};
+}
+
 // An opaque window identity; 0 means no window.
 using WindowHandle = uintptr_t;
 

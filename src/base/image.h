@@ -1,7 +1,10 @@
-// A captured screen: a view of 32-bit pixels, as a top-down DIB section holds them.
+// A captured area of the screen: a view of 32-bit pixels, as a top-down DIB section holds them,
+// that knows where on the screen it was taken.
 #pragma once
 
 #include <cstdint>
+
+#include "base/geometry.h"
 
 namespace vorlint {
 
@@ -20,10 +23,13 @@ struct Image {
   int32_t height = 0;
   int32_t stride = 0;
   const uint32_t* pixels = nullptr;
+  Point origin;  // the screen point (virtual-screen coordinates) of the top-left pixel
 
+  // The colour at a screen point; kInvalidColor outside the image.
   Color PixelAt(int32_t x, int32_t y) const {
-    if (x < 0 || y < 0 || x >= width || y >= height) return kInvalidColor;
-    const uint32_t p = pixels[static_cast<int64_t>(y) * stride + x];
+    const int64_t column = int64_t{x} - origin.x, row = int64_t{y} - origin.y;
+    if (column < 0 || row < 0 || column >= width || row >= height) return kInvalidColor;
+    const uint32_t p = pixels[row * stride + column];
     return static_cast<Color>(((p >> 16) & 0xFF) | (p & 0xFF00) | ((p & 0xFF) << 16));
   }
 };

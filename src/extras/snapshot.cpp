@@ -24,7 +24,7 @@ void TakeSnapshot(Desktop& desktop, FormView& view, Form& form, MouseActuation& 
   view.SetWindowVisible(false);
   mouse.WaitMs(1000);
   // Encoded at once: the capture's pixels are valid only until the next capture.
-  const std::vector<uint8_t> bmp = EncodeBmp(desktop.CaptureScreen());
+  const std::vector<uint8_t> bmp = EncodeBmp(desktop.CaptureArea(desktop.VirtualScreen()));
   mouse.WaitMs(500);
   const bool saved = !bmp.empty() && WriteFileSafely(desktop.Files(), appFolder + kSnapshotFileName, bmp);
   mouse.WaitMs(500);

@@ -42,10 +42,18 @@ class Desktop {
   // The deepest window under a screen point, or 0.
   virtual WindowHandle WindowFromPoint(Point p) = 0;
 
-  // The screen.
+  // The screen. Points are virtual-screen coordinates: the primary monitor's top-left corner is
+  // (0, 0), and other monitors may lie left of it or above it, at negative coordinates.
+  // The primary monitor's size.
   virtual Size ScreenSize() = 0;
-  // Copies the whole screen in one transfer. The image stays valid until the next capture.
-  virtual Image CaptureScreen() = 0;
+  // The rectangle that holds every monitor.
+  virtual Rect VirtualScreen() = 0;
+  // Copies the part of `area` that lies on the virtual screen in one transfer, into a surface
+  // kept between captures. The image knows its place on the screen; points outside it read as
+  // kInvalidColor. It stays valid until the next capture.
+  virtual Image CaptureArea(Rect area) = 0;
+  // The dots per inch at which the window is drawn: 96 at 100 % display scaling, 120 at 125 %.
+  virtual int32_t WindowDpi(WindowHandle window) = 0;
 
   // Input.
   virtual Point CursorPos() = 0;

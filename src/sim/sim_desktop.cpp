@@ -191,18 +191,22 @@ WindowHandle SimDesktop::WindowFromPoint(Point p) {
   return 0;
 }
 
-Image SimDesktop::CaptureScreen() {
-  frame_.assign(static_cast<size_t>(screen_.width) * screen_.height, kDesktopFill);
+Image SimDesktop::CaptureArea(Rect area) {
+  const Rect shot = Intersection(area, VirtualScreen());
+  const int32_t width = shot.Width(), height = shot.Height();
+  frame_.assign(static_cast<size_t>(width) * static_cast<size_t>(height), kDesktopFill);
   auto paint = [&](SimWindow& w) {
-    const int32_t x0 = std::max(w.rect.left, 0), x1 = std::min(w.rect.right, screen_.width);
-    const int32_t y0 = std::max(w.rect.top, 0), y1 = std::min(w.rect.bottom, screen_.height);
-    for (int32_t y = y0; y < y1; ++y) {
-      uint32_t* row = &frame_[static_cast<size_t>(y) * screen_.width];
+    const Rect part = Intersection(w.rect, shot);
+    for (int32_t y = part.top; y < part.bottom; ++y) {
+      // The row's pixels from part.left on.
+      uint32_t* row = &frame_[static_cast<size_t>(y - shot.top) * static_cast<size_t>(width) +
+                              static_cast<size_t>(part.left - shot.left)];
       if (w.paintRow) {
-        w.paintRow(y - w.rect.top, x0 - w.rect.left, x1 - w.rect.left, row + x0);
+        w.paintRow(y - w.rect.top, part.left - w.rect.left, part.right - w.rect.left, row);
         continue;
       }
-      for (int32_t x = x0; x < x1; ++x) row[x] = w.paint ? w.paint(x - w.rect.left, y - w.rect.top) : w.fill;
+      for (int32_t x = part.left; x < part.right; ++x)
+        row[x - part.left] = w.paint ? w.paint(x - w.rect.left, y - w.rect.top) : w.fill;
     }
   };
   std::vector<SimWindow*> order = ZOrder();
@@ -213,7 +217,7 @@ Image SimDesktop::CaptureScreen() {
     for (auto& c : windows_)
       if (c->parent == top.handle && c->visible) paint(*c);
   }
-  return Image{screen_.width, screen_.height, screen_.width, frame_.data()};
+  return Image{width, height, width, frame_.data(), Point{shot.left, shot.top}};
 }
 
 void SimDesktop::SetCursorPos(Point p) {

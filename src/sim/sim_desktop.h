@@ -97,7 +97,9 @@ class SimDesktop final : public Desktop {
   void ResizeWindow(WindowHandle window, Size outer) override;
   WindowHandle WindowFromPoint(Point p) override;
   Size ScreenSize() override { return screen_; }
-  Image CaptureScreen() override;
+  Rect VirtualScreen() override { return Rect{0, 0, screen_.width, screen_.height}; }
+  Image CaptureArea(Rect area) override;
+  int32_t WindowDpi(WindowHandle) override { return 96; }
   Point CursorPos() override { return cursor_; }
   void SetCursorPos(Point p) override;
   void LeftButtonDown() override;

@@ -6,6 +6,7 @@
 
 #include "input/mouse_actuation.h"
 #include "ports/desktop.h"
+#include "vision/game_screen.h"
 #include "window/form.h"
 
 namespace vorlint {
@@ -19,7 +20,6 @@ inline constexpr std::array<const char*, 4> kGameTitles = {
 };
 inline constexpr const char* kPageAreaClass = "Chrome_RenderWidgetHostHWND";
 inline constexpr Size kPageAreaSize{848, 600};
-inline constexpr Size kGameAreaSize{800, 600};
 
 // Looks for the game once. Any obstacle is reported on the status line (repeated texts are not
 // re-assigned) and gives false; a page area of the wrong size is resized, with a wait of 500 ms on

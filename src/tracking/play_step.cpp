@@ -24,7 +24,8 @@ void PlayStep(Desktop& desktop, Form& form, MouseActuation& mouse, RandomSource&
               const SettingsRecord& settings, Point origin) {
   if (!mouse.IsRunning()) return;
   const int32_t stepDelay = DrawStepDelay(settings.Option(OptionSlot::Speed), random);
-  const GameScreen screen{desktop.CaptureScreen(), origin};
+  // Only the game's pixels: the cost of a capture does not grow with the screen.
+  const GameScreen screen{desktop.CaptureArea(GameArea(origin)), origin};
   if (const ButtonCheck* check = FirstMatchingCheck(screen)) {
     RespondToDialog(*check, screen, stepDelay, form, mouse, random);
     return;

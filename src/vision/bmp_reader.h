@@ -18,7 +18,7 @@ struct OwnedImage {
   int32_t height = 0;
   std::vector<uint32_t> pixels;  // width * height, top row first
 
-  Image View() const { return Image{width, height, width, pixels.data()}; }
+  Image View() const { return Image{width, height, width, pixels.data(), Point{}}; }
 };
 
 // Decodes an uncompressed 24- or 32-bit BMP (rows bottom-up or top-down; a 32-bit file may

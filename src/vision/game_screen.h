@@ -7,6 +7,14 @@
 
 namespace vorlint {
 
+// The game's own area of the page, at the page area's top-left corner.
+inline constexpr Size kGameAreaSize{800, 600};
+
+// The game area on the screen for a game origin; beyond the 32-bit range it is a StepFault.
+inline Rect GameArea(Point origin) {
+  return Rect{origin.x, origin.y, CheckedAdd(origin.x, kGameAreaSize.width), CheckedAdd(origin.y, kGameAreaSize.height)};
+}
+
 struct GameScreen {
   Image image;
   Point origin;  // GameLeft, GameTop: the top-left corner of the 800 x 600 game area

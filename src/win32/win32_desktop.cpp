@@ -81,17 +81,37 @@ bool Win32Desktop::EnsureSurface(Size size) {
   return surface_.get() != nullptr;
 }
 
-Image Win32Desktop::CaptureScreen() {
-  const Size size = ScreenSize();
+Rect Win32Desktop::VirtualScreen() {
+  const int32_t left = GetSystemMetrics(SM_XVIRTUALSCREEN), top = GetSystemMetrics(SM_YVIRTUALSCREEN);
+  return Rect{left, top, left + GetSystemMetrics(SM_CXVIRTUALSCREEN), top + GetSystemMetrics(SM_CYVIRTUALSCREEN)};
+}
+
+Image Win32Desktop::CaptureArea(Rect area) {
+  const Rect shot = Intersection(area, VirtualScreen());
+  const Size size{shot.Width(), shot.Height()};
   if (size.width <= 0 || size.height <= 0 || !EnsureSurface(size)) return Image{};
   {
+    // The screen's device context works in virtual-screen coordinates.
     ScopedGetDC screen(nullptr);
     ScopedMemoryDC memory(screen.get());
     ScopedSelect select(memory.get(), surface_.get());
-    BitBlt(memory.get(), 0, 0, size.width, size.height, screen.get(), 0, 0, SRCCOPY);
+    BitBlt(memory.get(), 0, 0, size.width, size.height, screen.get(), shot.left, shot.top, SRCCOPY);
   }
   GdiFlush();
-  return Image{size.width, size.height, size.width, surfaceBits_};
+  return Image{size.width, size.height, size.width, surfaceBits_, Point{shot.left, shot.top}};
+}
+
+int32_t Win32Desktop::WindowDpi(WindowHandle window) {
+  // GetDpiForWindow came with Windows 10 (1607); before it, the system's DPI is all there is.
+  using DpiForWindow = UINT(WINAPI*)(HWND);
+  static const auto dpiForWindow =
+      reinterpret_cast<DpiForWindow>(reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
+  if (dpiForWindow != nullptr) {
+    const UINT dpi = dpiForWindow(ToHwnd(window));
+    if (dpi != 0) return static_cast<int32_t>(dpi);
+  }
+  ScopedGetDC screen(nullptr);
+  return GetDeviceCaps(screen.get(), LOGPIXELSX);
 }
 
 Point Win32Desktop::CursorPos() {

@@ -26,7 +26,9 @@ class Win32Desktop final : public Desktop {
   void ResizeWindow(WindowHandle window, Size outer) override;
   WindowHandle WindowFromPoint(Point p) override;
   Size ScreenSize() override;
-  Image CaptureScreen() override;
+  Rect VirtualScreen() override;
+  Image CaptureArea(Rect area) override;
+  int32_t WindowDpi(WindowHandle window) override;
   Point CursorPos() override;
   void SetCursorPos(Point p) override;
   void LeftButtonDown() override;

@@ -56,7 +56,7 @@ TEST_F(Extras, PictureSavesTheScreenWithoutTheBarAndSaysWhere) {
     ASSERT_NE(bmp, nullptr);
     EXPECT_EQ(Read32(*bmp, 18), 1280u);
     EXPECT_EQ(Read32(*bmp, 22), 1024u);
-    EXPECT_NE(BmpPixel(*bmp, bar.left + 10, bar.top + 10), desktop.CaptureScreen().PixelAt(bar.left + 10, bar.top + 10))
+    EXPECT_NE(BmpPixel(*bmp, bar.left + 10, bar.top + 10), desktop.CaptureArea(desktop.VirtualScreen()).PixelAt(bar.left + 10, bar.top + 10))
         << "the bar was hidden while the screen was copied";
     ASSERT_EQ(program.Messages().size(), static_cast<size_t>(shot));
     const SimProgram::Message& m = program.Messages().back();

@@ -34,7 +34,7 @@ class PracticeWindow : public ::testing::Test {
     desktop.ResizeWindow(window.Handle(), Size{outer.Width() - (page.Width() - 848), outer.Height() - (page.Height() - 600)});
   }
   Point Origin() { return Point{desktop.WindowRect(window.PageHandle()).left, desktop.WindowRect(window.PageHandle()).top}; }
-  Color Sample(int32_t dx, int32_t dy) { return desktop.CaptureScreen().PixelAt(Origin().x + dx, Origin().y + dy); }
+  Color Sample(int32_t dx, int32_t dy) { return desktop.CaptureArea(desktop.VirtualScreen()).PixelAt(Origin().x + dx, Origin().y + dy); }
   void Press(int32_t dx, int32_t dy) {
     desktop.SetCursorPos(Point{Origin().x + dx, Origin().y + dy});
     desktop.LeftButtonDown();
@@ -118,13 +118,13 @@ TEST_F(PracticeWindow, AnimatesInVirtualTime) {
   desktop.LeftButtonUp();
   ASSERT_EQ(log.back(), "clear 5 chain 1");
   EXPECT_TRUE(window.game().Animating());
-  const Image during = desktop.CaptureScreen();
+  const Image during = desktop.CaptureArea(desktop.VirtualScreen());
   const std::vector<uint32_t> first(during.pixels, during.pixels + during.width * during.height);
   desktop.RunFor(150);
-  const Image later = desktop.CaptureScreen();
+  const Image later = desktop.CaptureArea(desktop.VirtualScreen());
   EXPECT_FALSE(std::equal(first.begin(), first.end(), later.pixels)) << "the board moves on with the clock";
   desktop.RunFor(100);
-  desktop.CaptureScreen();
+  desktop.CaptureArea(desktop.VirtualScreen());
   EXPECT_FALSE(window.game().Animating()) << "a clear and its fall take 200 ms";
   EXPECT_EQ(Sample(185 + 42, 120 + 45 * 9 + 23), Rgb(155, 85, 44)) << "a cow has come down to the bottom row";
 }

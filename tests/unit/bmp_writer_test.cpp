@@ -14,7 +14,7 @@ TEST(EncodeBmp, HeadersRowPaddingBottomUpRowsAndBlueGreenRedOrder) {
   const uint32_t pixels[] = {PixelFromColor(Rgb(1, 2, 3)),    PixelFromColor(Rgb(4, 5, 6)),
                              PixelFromColor(Rgb(7, 8, 9)),    PixelFromColor(Rgb(10, 11, 12)),
                              PixelFromColor(Rgb(13, 14, 15)), PixelFromColor(Rgb(16, 17, 18))};
-  const std::vector<uint8_t> bmp = EncodeBmp(Image{3, 2, 3, pixels});
+  const std::vector<uint8_t> bmp = EncodeBmp(Image{3, 2, 3, pixels, Point{}});
   ASSERT_EQ(bmp.size(), 54u + 2 * 12);
   EXPECT_EQ(bmp[0], 'B');
   EXPECT_EQ(bmp[1], 'M');
@@ -33,7 +33,7 @@ TEST(EncodeBmp, HeadersRowPaddingBottomUpRowsAndBlueGreenRedOrder) {
 TEST(EncodeBmp, AnEmptyImageGivesNoFile) {
   EXPECT_TRUE(EncodeBmp(Image{}).empty());
   const uint32_t pixel = 0;
-  EXPECT_TRUE(EncodeBmp(Image{0, 5, 0, &pixel}).empty());
+  EXPECT_TRUE(EncodeBmp(Image{0, 5, 0, &pixel, Point{}}).empty());
 }
 
 }  // namespace

@@ -154,7 +154,7 @@ std::string PracticeScreenshot(practice::Screen start, uint64_t seed, int level,
     for (int32_t x = 0; x < practice::kPageWidth; ++x)
       pixels[static_cast<size_t>(origin.y + y) * width + origin.x + x] =
           canvas.pixels()[static_cast<size_t>(y) * practice::kPageWidth + x];
-  return fixtures::EncodeBmp(Image{width, height, width, pixels.data()}, {});
+  return fixtures::EncodeBmp(Image{width, height, width, pixels.data(), Point{}}, {});
 }
 
 TEST_F(InspectScreenTest, ReadsPagesOfThePracticeGame) {
