@@ -1,0 +1,59 @@
+#include "practice/page_scaler.h"
+
+#include <cmath>
+
+namespace vorlint::practice {
+
+namespace {
+
+// (a * (256 - w) + b * w) / 256 for each channel.
+Pixel Blend(Pixel a, Pixel b, int32_t w) {
+  const auto mix = [w](int ca, int cb) { return (ca * (256 - w) + cb * w + 128) >> 8; };
+  return Rgb(mix(RedOf(a), RedOf(b)), mix(GreenOf(a), GreenOf(b)), mix(BlueOf(a), BlueOf(b)));
+}
+
+}  // namespace
+
+std::vector<ScaledPage::Tap> ScaledPage::Taps(int32_t length, int32_t scaledLength, int32_t percent) {
+  std::vector<Tap> taps(static_cast<size_t>(scaledLength));
+  for (int32_t i = 0; i < scaledLength; ++i) {
+    // The centre of scaled pixel i, in page pixels.
+    const double at = (i + 0.5) * 100.0 / percent - 0.5;
+    const double low = std::floor(at);
+    Tap& tap = taps[static_cast<size_t>(i)];
+    tap.first = static_cast<int32_t>(low);
+    tap.weight = static_cast<int32_t>(std::lround((at - low) * 256));
+    if (tap.weight == 256) {
+      tap.first += 1;
+      tap.weight = 0;
+    }
+    tap.second = tap.first + 1;
+    if (tap.first < 0) {  // left of the first pixel's centre: that pixel alone
+      tap = Tap{0, 0, 0};
+    } else if (tap.second > length - 1) {  // right of the last pixel's centre
+      tap = Tap{length - 1, length - 1, 0};
+    }
+  }
+  return taps;
+}
+
+void ScaledPage::Render(const PageCanvas& page, int32_t percent) {
+  if (percent != percent_) {
+    percent_ = percent;
+    width_ = ScaledLength(kPageWidth, percent);
+    height_ = ScaledLength(kPageHeight, percent);
+    columns_ = Taps(kPageWidth, width_, percent);
+    rows_ = Taps(kPageHeight, height_, percent);
+    pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_), 0);
+  }
+  Pixel* out = pixels_.data();
+  for (const Tap& row : rows_) {
+    for (const Tap& column : columns_) {
+      const Pixel top = Blend(page.At(column.first, row.first), page.At(column.second, row.first), column.weight);
+      const Pixel bottom = Blend(page.At(column.first, row.second), page.At(column.second, row.second), column.weight);
+      *out++ = Blend(top, bottom, row.weight);
+    }
+  }
+}
+
+}  // namespace vorlint::practice

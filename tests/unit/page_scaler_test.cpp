@@ -1,0 +1,37 @@
+// The practice page enlarged as a browser enlarges a fixed-size game on a scaled display.
+#include <gtest/gtest.h>
+
+#include "practice/page_scaler.h"
+
+namespace vorlint::practice {
+namespace {
+
+TEST(PageScaler, KeepsAPageAt100AndPatchColoursAtEveryScale) {
+  PageCanvas page;
+  page.Fill({0, 0, kPageWidth, kPageHeight}, Rgb(10, 20, 30));
+  const PageRect patch{300, 200, 306, 206};  // a 6-pixel patch, as the tiles' sample patches are
+  page.Fill(patch, Rgb(200, 100, 50));
+
+  ScaledPage same;
+  same.Render(page, 100);
+  ASSERT_EQ(same.pixels(), page.pixels());
+
+  for (int32_t percent : {125, 150, 175, 200}) {
+    SCOPED_TRACE(percent);
+    ScaledPage scaled;
+    scaled.Render(page, percent);
+    EXPECT_EQ(scaled.Width(), ScaledLength(kPageWidth, percent));
+    EXPECT_EQ(scaled.Height(), ScaledLength(kPageHeight, percent));
+    // The patch's centre keeps its colour; its edges blend with the page around it.
+    const int32_t cx = ScaledLength(303, percent), cy = ScaledLength(203, percent);
+    EXPECT_EQ(scaled.At(cx, cy), Rgb(200, 100, 50));
+    const Pixel edge = scaled.At(ScaledLength(300, percent) - 1, cy);
+    EXPECT_NE(edge, Rgb(200, 100, 50));
+    EXPECT_EQ(PagePointAt(PagePoint{cx, cy}, percent), (PagePoint{303, 203}));
+  }
+  EXPECT_EQ(ScaledLength(kPageWidth, 125), 1060);
+  EXPECT_EQ(ScaledLength(kPageHeight, 150), 900);
+}
+
+}  // namespace
+}  // namespace vorlint::practice
