@@ -11,7 +11,9 @@ namespace vorlint::win32 {
 
 class Win32Desktop final : public Desktop {
  public:
-  Win32Desktop() = default;
+  // Installs the keyboard hook that catches Ctrl presses; construct it on the thread that
+  // runs the window, which is the thread the hook calls.
+  Win32Desktop();
   ~Win32Desktop() override;
 
   int32_t TickCount() override;
@@ -28,20 +30,21 @@ class Win32Desktop final : public Desktop {
   Image CaptureScreen() override;
   Point CursorPos() override;
   void SetCursorPos(Point p) override;
-  void LeftButtonDown() override;
-  void LeftButtonUp() override;
-  bool IsCtrlDown() override;
+  bool CtrlPressedSinceLastLook() override;
   void Beep() override;
   std::string ProgramFolder() override;
   FileSystem& Files() override { return files_; }
-  [[noreturn]] void EndProcess() override;
+
+ protected:
+  bool SendLeftButton(bool down) override;
+  [[noreturn]] void EndProcessNow() override;
 
  private:
   // The capture surface: a top-down 32-bit DIB section of the screen's size, read in place.
   bool EnsureSurface(Size size);
 
-  // Whether the program holds the left button down, so that ending the process releases it.
-  bool buttonHeld_ = false;
+  // Catches every Ctrl press as it happens, however short; 0 if the system refused the hook.
+  ScopedHook ctrlHook_;
   Win32FileSystem files_;
   GdiObject<HBITMAP> surface_;
   uint32_t* surfaceBits_ = nullptr;

@@ -71,6 +71,21 @@ class GdiObject {
   T object_ = nullptr;
 };
 
+// Owns a hook from SetWindowsHookEx.
+class ScopedHook {
+ public:
+  explicit ScopedHook(HHOOK hook) : hook_(hook) {}
+  ~ScopedHook() {
+    if (hook_ != nullptr) UnhookWindowsHookEx(hook_);
+  }
+  ScopedHook(const ScopedHook&) = delete;
+  ScopedHook& operator=(const ScopedHook&) = delete;
+  HHOOK get() const { return hook_; }
+
+ private:
+  HHOOK hook_;
+};
+
 std::wstring Widen(std::string_view utf8);
 std::string Narrow(std::wstring_view wide);
 
