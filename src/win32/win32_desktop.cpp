@@ -8,8 +8,8 @@ namespace {
 HWND ToHwnd(WindowHandle h) { return reinterpret_cast<HWND>(h); }
 WindowHandle FromHwnd(HWND h) { return reinterpret_cast<WindowHandle>(h); }
 
-// Set by the hook at every Ctrl press, cleared by each look. A low-level hook runs on the thread
-// that installed it, inside that thread's message waits: the window's thread, which also looks.
+// Set by the hook at every Ctrl press, cleared by each look; the hook and the looks run on the
+// window's thread.
 bool ctrlPressed = false;
 
 LRESULT CALLBACK CatchCtrlPress(int code, WPARAM message, LPARAM info) {
@@ -20,9 +20,6 @@ LRESULT CALLBACK CatchCtrlPress(int code, WPARAM message, LPARAM info) {
   return CallNextHookEx(nullptr, code, message, info);
 }
 }  // namespace
-
-Win32Desktop::Win32Desktop()
-    : ctrlHook_(SetWindowsHookExW(WH_KEYBOARD_LL, &CatchCtrlPress, GetModuleHandleW(nullptr), 0)) {}
 
 Win32Desktop::~Win32Desktop() = default;
 
@@ -122,6 +119,8 @@ bool Win32Desktop::SendLeftButton(bool down) {
 // where Windows skipped or removed the hook (it does so to a hook that answers too slowly): down
 // now, or pressed since the previous call.
 bool Win32Desktop::CtrlPressedSinceLastLook() {
+  if (ctrlHook_.get() == nullptr)
+    ctrlHook_.reset(SetWindowsHookExW(WH_KEYBOARD_LL, &CatchCtrlPress, GetModuleHandleW(nullptr), 0));
   const bool pressed = ctrlPressed;
   ctrlPressed = false;
   const SHORT state = GetAsyncKeyState(VK_CONTROL);

@@ -11,9 +11,7 @@ namespace vorlint::win32 {
 
 class Win32Desktop final : public Desktop {
  public:
-  // Installs the keyboard hook that catches Ctrl presses; construct it on the thread that
-  // runs the window, which is the thread the hook calls.
-  Win32Desktop();
+  Win32Desktop() = default;
   ~Win32Desktop() override;
 
   int32_t TickCount() override;
@@ -43,7 +41,10 @@ class Win32Desktop final : public Desktop {
   // The capture surface: a top-down 32-bit DIB section of the screen's size, read in place.
   bool EnsureSurface(Size size);
 
-  // Catches every Ctrl press as it happens, however short; 0 if the system refused the hook.
+  // Catches every Ctrl press as it happens, however short. Installed at the first look, which
+  // Start makes on the window's thread: a low-level hook is called on the thread that installed
+  // it, inside its message waits, and one on a thread that never waits would hold up every key
+  // of the system.
   ScopedHook ctrlHook_;
   Win32FileSystem files_;
   GdiObject<HBITMAP> surface_;

@@ -74,16 +74,18 @@ class GdiObject {
 // Owns a hook from SetWindowsHookEx.
 class ScopedHook {
  public:
-  explicit ScopedHook(HHOOK hook) : hook_(hook) {}
-  ~ScopedHook() {
-    if (hook_ != nullptr) UnhookWindowsHookEx(hook_);
-  }
+  ScopedHook() = default;
+  ~ScopedHook() { reset(); }
   ScopedHook(const ScopedHook&) = delete;
   ScopedHook& operator=(const ScopedHook&) = delete;
+  void reset(HHOOK hook = nullptr) {
+    if (hook_ != nullptr) UnhookWindowsHookEx(hook_);
+    hook_ = hook;
+  }
   HHOOK get() const { return hook_; }
 
  private:
-  HHOOK hook_;
+  HHOOK hook_ = nullptr;
 };
 
 std::wstring Widen(std::string_view utf8);
