@@ -4,35 +4,40 @@
 
 namespace vorlint {
 
-void MouseActuation::ClickAt(int32_t x, int32_t y, int32_t settle) {
-  if (!run_.IsRunning()) return;
+bool MouseActuation::ClickAt(int32_t x, int32_t y, int32_t settle) {
+  if (!run_.IsRunning()) return true;
   const Point saved = desktop_.CursorPos();
   desktop_.SetCursorPos(Point{x, y});
-  desktop_.LeftButtonDown();
-  desktop_.LeftButtonUp();
+  const bool accepted = desktop_.LeftButtonDown() && desktop_.LeftButtonUp();
   desktop_.SetCursorPos(saved);
+  if (!accepted) return false;
   WaitUntil(TickAfter(desktop_.TickCount(), settle));
+  return true;
 }
 
-void MouseActuation::Drag(Point from, Point to, int32_t pause) {
+bool MouseActuation::Drag(Point from, Point to, int32_t pause) {
+  // Every way out, a fault raised by a handler inside a wait among them, leaves the button up
+  // and the cursor back.
   struct Guard {
     Desktop& desktop;
-    Point saved = desktop.CursorPos();
+    Point home = desktop.CursorPos();
     bool pressed = false;
     ~Guard() {
       if (pressed) desktop.LeftButtonUp();
-      desktop.SetCursorPos(saved);
+      desktop.SetCursorPos(home);
+      desktop.SetCursorToRestore(std::nullopt);
     }
   } guard{desktop_};
+  desktop_.SetCursorToRestore(guard.home);
   desktop_.SetCursorPos(from);
   WaitMs(pause);
-  desktop_.LeftButtonDown();
+  if (!desktop_.LeftButtonDown()) return false;
   guard.pressed = true;
   WaitMs(pause);
   desktop_.SetCursorPos(to);
   WaitMs(pause);
-  desktop_.LeftButtonUp();
-  guard.pressed = false;
+  guard.pressed = !desktop_.LeftButtonUp();  // a refused release is tried once more on the way out
+  return !guard.pressed;
 }
 
 void MouseActuation::WaitMs(int32_t duration) { WaitUntil(TickAfter(desktop_.TickCount(), duration)); }

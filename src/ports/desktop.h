@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "ports/file_system.h"
@@ -58,10 +59,16 @@ class Desktop {
   // Input.
   virtual Point CursorPos() = 0;
   virtual void SetCursorPos(Point p) = 0;
-  virtual void LeftButtonDown() = 0;
-  virtual void LeftButtonUp() = 0;
-  // Whether Ctrl is held now, whichever program has the keyboard focus.
-  virtual bool IsCtrlDown() = 0;
+  // Press and release the left button where the cursor is. False when the system refused the
+  // input (a window of higher integrity in front, say): the button then stays as it was.
+  bool LeftButtonDown();
+  bool LeftButtonUp();
+  // Where the user's cursor goes back should the process end while the program's input has it
+  // away (a drag in progress); nothing while it is where the user left it.
+  void SetCursorToRestore(std::optional<Point> home) { cursorToRestore_ = home; }
+  // Whether Ctrl was pressed since the last call, however briefly, or is down now, whichever
+  // program has the keyboard focus. Each call starts a new look.
+  virtual bool CtrlPressedSinceLastLook() = 0;
   virtual void Beep() = 0;
 
   // The process.
@@ -70,8 +77,18 @@ class Desktop {
   virtual std::string ProgramFolder() = 0;
   // The files of the program's folder: its settings and its snapshot.
   virtual FileSystem& Files() = 0;
-  // Ends the process at once: nothing of the program runs after this call.
-  [[noreturn]] virtual void EndProcess() = 0;
+  // Ends the process at once, leaving the desktop as the program found it: a held button is
+  // released and the user's cursor put back first. Nothing of the program runs after this call.
+  void EndProcess();
+
+ protected:
+  // The adapter's halves of the calls above.
+  virtual bool SendLeftButton(bool down) = 0;
+  [[noreturn]] virtual void EndProcessNow() = 0;
+
+ private:
+  bool buttonHeld_ = false;
+  std::optional<Point> cursorToRestore_;
 };
 
 }  // namespace vorlint

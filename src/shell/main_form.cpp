@@ -69,6 +69,9 @@ void Main::mnuStart_Click() {
     return;
   }
   breaks_.Reset();
+  // Ctrl pressed while stopped does nothing: the poll looks only at presses from now on (a Ctrl
+  // still held pauses again at the first poll).
+  desktop_.CtrlPressedSinceLastLook();
   form_.SetMenuEnabled(MenuId::Options, false);
   form_.SetMenuCaption(MenuId::Start, FormatClock(elapsedSeconds_));
   justStarted_ = true;
@@ -113,8 +116,9 @@ void Main::Timer3_Timer() {
   form_.SetMenuCaption(MenuId::Start, FormatClock(elapsedSeconds_));
 }
 
+// Any press since the previous poll pauses, however short, not only a key down at the poll.
 void Main::Timer4_Timer() {
-  if (desktop_.IsCtrlDown()) mnuStart_Click();
+  if (desktop_.CtrlPressedSinceLastLook()) mnuStart_Click();
 }
 
 void Main::OnMenu(MenuId id) {

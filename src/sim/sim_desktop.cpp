@@ -220,24 +220,32 @@ Image SimDesktop::CaptureArea(Rect area) {
   return Image{width, height, width, frame_.data(), Point{shot.left, shot.top}};
 }
 
+void SimDesktop::SetCtrlDown(bool down) {
+  if (down && !ctrlDown_) ctrlPressed_ = true;
+  ctrlDown_ = down;
+}
+
+bool SimDesktop::CtrlPressedSinceLastLook() {
+  const bool pressed = ctrlPressed_ || ctrlDown_;
+  ctrlPressed_ = false;
+  return pressed;
+}
+
 void SimDesktop::SetCursorPos(Point p) {
+  if (ended_) return;
   cursor_ = p;
   inputs_.push_back(InputEvent{InputEvent::Kind::Move, p, now_});
   Deliver(InputEvent::Kind::Move);
 }
 
-void SimDesktop::LeftButtonDown() {
-  buttonDown_ = true;
-  inputs_.push_back(InputEvent{InputEvent::Kind::Down, cursor_, now_});
-  pressTarget_ = WindowFromPoint(cursor_);
-  Deliver(InputEvent::Kind::Down);
-}
-
-void SimDesktop::LeftButtonUp() {
-  buttonDown_ = false;
-  inputs_.push_back(InputEvent{InputEvent::Kind::Up, cursor_, now_});
-  Deliver(InputEvent::Kind::Up);
-  pressTarget_ = 0;
+bool SimDesktop::SendLeftButton(bool down) {
+  if (ended_ || inputRefused_) return false;
+  buttonDown_ = down;
+  inputs_.push_back(InputEvent{down ? InputEvent::Kind::Down : InputEvent::Kind::Up, cursor_, now_});
+  if (down) pressTarget_ = WindowFromPoint(cursor_);
+  Deliver(down ? InputEvent::Kind::Down : InputEvent::Kind::Up);
+  if (!down) pressTarget_ = 0;
+  return true;
 }
 
 void SimDesktop::Deliver(InputEvent::Kind kind) {
@@ -248,7 +256,7 @@ void SimDesktop::Deliver(InputEvent::Kind kind) {
   w->onMouse(kind, Point{cursor_.x - w->rect.left, cursor_.y - w->rect.top});
 }
 
-void SimDesktop::EndProcess() {
+void SimDesktop::EndProcessNow() {
   ended_ = true;
   timers_.clear();
   posted_.clear();

@@ -16,7 +16,8 @@
 
 namespace vorlint::sim {
 
-// Thrown by EndProcess: it unwinds every handler and wait that was running.
+// Thrown by EndProcess: it unwinds every handler and wait that was running. Like the real
+// process, the ended program puts out no more input on the way out.
 struct ProcessEnded {};
 
 // Thrown when the program polls the clock without ever idling: a wait that would burn a core.
@@ -76,8 +77,11 @@ class SimDesktop final : public Desktop {
   void RemoveWindow(WindowHandle handle);
   void BringToTop(WindowHandle handle);
 
-  // The keyboard and what the program did.
-  void SetCtrlDown(bool down) { ctrlDown_ = down; }
+  // The keyboard and what the program did. A press is remembered until the program looks.
+  void SetCtrlDown(bool down);
+  // While set, the system refuses the program's button input, as Windows does when a window of
+  // higher integrity is in front.
+  void SetInputRefused(bool refused) { inputRefused_ = refused; }
   const std::vector<InputEvent>& Inputs() const { return inputs_; }
   bool ButtonDown() const { return buttonDown_; }
   int Beeps() const { return beeps_; }
@@ -102,13 +106,14 @@ class SimDesktop final : public Desktop {
   int32_t WindowDpi(WindowHandle) override { return 96; }
   Point CursorPos() override { return cursor_; }
   void SetCursorPos(Point p) override;
-  void LeftButtonDown() override;
-  void LeftButtonUp() override;
-  bool IsCtrlDown() override { return ctrlDown_; }
+  bool CtrlPressedSinceLastLook() override;
   void Beep() override { ++beeps_; }
   std::string ProgramFolder() override { return programFolder_; }
   SimFileSystem& Files() override { return files_; }
-  [[noreturn]] void EndProcess() override;
+
+ protected:
+  bool SendLeftButton(bool down) override;
+  [[noreturn]] void EndProcessNow() override;
 
  private:
   struct Timer {
@@ -145,6 +150,8 @@ class SimDesktop final : public Desktop {
   bool buttonDown_ = false;
   WindowHandle pressTarget_ = 0;
   bool ctrlDown_ = false;
+  bool ctrlPressed_ = false;
+  bool inputRefused_ = false;
   int beeps_ = 0;
   bool ended_ = false;
   std::string programFolder_ = "C:\\Games\\Vorlint";

@@ -3,6 +3,7 @@
 #include "base/checked_math.h"
 #include "board/board_reader.h"
 #include "board/move_report.h"
+#include "tracking/refused_input.h"
 
 namespace vorlint {
 
@@ -41,7 +42,10 @@ void PlayMove(const BestMove& move, bool rowWarning, int32_t stepDelay, Point or
   form.SetLabelCaption(LabelId::Info, plan.report.caption);
   if (plan.report.bold) form.SetLabelBold(LabelId::Info, *plan.report.bold);
   if (!mouse.IsRunning()) return;
-  mouse.Drag(Offset(origin, plan.press), Offset(origin, plan.release), plan.dragPause);
+  if (!mouse.Drag(Offset(origin, plan.press), Offset(origin, plan.release), plan.dragPause)) {
+    ReportRefusedInput(form, mouse, stepDelay);
+    return;
+  }
 
   mouse.WaitMs(plan.settleMs);
   if (!mouse.IsRunning()) return;

@@ -1,6 +1,7 @@
 #include "tracking/play_step.h"
 
 #include "tracking/board_play.h"
+#include "tracking/refused_input.h"
 
 namespace vorlint {
 
@@ -17,7 +18,7 @@ void RespondToDialog(const ButtonCheck& check, const GameScreen& screen, int32_t
   const int32_t dx = DrawBelow(random, check.click.Width());
   const int32_t dy = DrawBelow(random, check.click.Height());
   const Point at = screen.At(CheckedAdd(check.click.left, dx), CheckedAdd(check.click.top, dy));
-  mouse.ClickAt(at.x, at.y, CheckedAdd(stepDelay, check.settleExtra));
+  if (!mouse.ClickAt(at.x, at.y, CheckedAdd(stepDelay, check.settleExtra))) ReportRefusedInput(form, mouse, stepDelay);
 }
 
 void PlayStep(Desktop& desktop, Form& form, MouseActuation& mouse, RandomSource& random,

@@ -11,6 +11,18 @@ namespace vorlint::win32 {
 namespace {
 HWND ToHwnd(WindowHandle h) { return reinterpret_cast<HWND>(h); }
 WindowHandle FromHwnd(HWND h) { return reinterpret_cast<WindowHandle>(h); }
+
+// Set by the hook at every Ctrl press, cleared by each look; the hook and the looks run on the
+// window's thread.
+bool ctrlPressed = false;
+
+LRESULT CALLBACK CatchCtrlPress(int code, WPARAM message, LPARAM info) {
+  if (code == HC_ACTION && (message == WM_KEYDOWN || message == WM_SYSKEYDOWN)) {
+    const DWORD key = reinterpret_cast<const KBDLLHOOKSTRUCT*>(info)->vkCode;
+    if (key == VK_CONTROL || key == VK_LCONTROL || key == VK_RCONTROL) ctrlPressed = true;
+  }
+  return CallNextHookEx(nullptr, code, message, info);
+}
 }  // namespace
 
 Win32Desktop::~Win32Desktop() = default;
@@ -122,18 +134,24 @@ Point Win32Desktop::CursorPos() {
 
 void Win32Desktop::SetCursorPos(Point p) { ::SetCursorPos(p.x, p.y); }
 
-void Win32Desktop::LeftButtonDown() {
-  mouse_event(MOUSEEVENTF_LEFTDOWN, 0, 0, 0, 0);
-  buttonHeld_ = true;
+bool Win32Desktop::SendLeftButton(bool down) {
+  INPUT input{};
+  input.type = INPUT_MOUSE;
+  input.mi.dwFlags = down ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP;  // where the cursor is
+  return SendInput(1, &input, sizeof(INPUT)) == 1;
 }
 
-void Win32Desktop::LeftButtonUp() {
-  mouse_event(MOUSEEVENTF_LEFTUP, 0, 0, 0, 0);
-  buttonHeld_ = false;
+// The hook sees a tap that starts and ends between two looks. The key's own state backs it up
+// where Windows skipped or removed the hook (it does so to a hook that answers too slowly): down
+// now, or pressed since the previous call.
+bool Win32Desktop::CtrlPressedSinceLastLook() {
+  if (ctrlHook_.get() == nullptr)
+    ctrlHook_.reset(SetWindowsHookExW(WH_KEYBOARD_LL, &CatchCtrlPress, GetModuleHandleW(nullptr), 0));
+  const bool pressed = ctrlPressed;
+  ctrlPressed = false;
+  const SHORT state = GetAsyncKeyState(VK_CONTROL);
+  return pressed || (state & 0x8001) != 0;
 }
-
-// GetAsyncKeyState sees the key whichever program has the focus; during play that is the browser.
-bool Win32Desktop::IsCtrlDown() { return GetAsyncKeyState(VK_CONTROL) < 0; }
 
 void Win32Desktop::Beep() { MessageBeep(MB_OK); }
 
@@ -153,10 +171,6 @@ std::string Win32Desktop::ProgramFolder() {
   return Narrow(folder);
 }
 
-// Quit can come inside a drag's wait: never leave the user's button down behind us.
-void Win32Desktop::EndProcess() {
-  if (buttonHeld_) LeftButtonUp();
-  ExitProcess(0);
-}
+void Win32Desktop::EndProcessNow() { ExitProcess(0); }
 
 }  // namespace vorlint::win32

@@ -31,20 +31,24 @@ class Win32Desktop final : public Desktop {
   int32_t WindowDpi(WindowHandle window) override;
   Point CursorPos() override;
   void SetCursorPos(Point p) override;
-  void LeftButtonDown() override;
-  void LeftButtonUp() override;
-  bool IsCtrlDown() override;
+  bool CtrlPressedSinceLastLook() override;
   void Beep() override;
   std::string ProgramFolder() override;
   FileSystem& Files() override { return files_; }
-  [[noreturn]] void EndProcess() override;
+
+ protected:
+  bool SendLeftButton(bool down) override;
+  [[noreturn]] void EndProcessNow() override;
 
  private:
   // The capture surface: a top-down 32-bit DIB section of the screen's size, read in place.
   bool EnsureSurface(Size size);
 
-  // Whether the program holds the left button down, so that ending the process releases it.
-  bool buttonHeld_ = false;
+  // Catches every Ctrl press as it happens, however short. Installed at the first look, which
+  // Start makes on the window's thread: a low-level hook is called on the thread that installed
+  // it, inside its message waits, and one on a thread that never waits would hold up every key
+  // of the system.
+  ScopedHook ctrlHook_;
   Win32FileSystem files_;
   GdiObject<HBITMAP> surface_;
   uint32_t* surfaceBits_ = nullptr;

@@ -149,30 +149,58 @@ void Win32MainWindow::BuildMenus() {
   RebuildMenuBar();
 }
 
-// Top-level entries can be hidden, which a Win32 menu bar cannot do: the bar is laid anew from
-// the model. RemoveMenu leaves the submenus alive.
+// Top-level entries can be hidden, which a Win32 menu bar cannot do: when the set of shown
+// entries changes, the bar is laid anew from the model. RemoveMenu leaves the submenus alive.
 void Win32MainWindow::RebuildMenuBar() {
   while (GetMenuItemCount(menuBar_.get()) > 0) RemoveMenu(menuBar_.get(), 0, MF_BYPOSITION);
   for (const MenuEntry& e : kMenuTree) {
     if (e.parent) continue;
     const MenuItem& item = main_.form().Menu(e.id);
+    inMenuBar_[Index(e.id)] = item.visible;
     if (!item.visible) continue;
     HMENU popup = popups_[Index(e.id)].get();
     const UINT flags = MF_STRING | (popup != nullptr ? MF_POPUP : 0) | (item.enabled ? MF_ENABLED : MF_GRAYED);
     const UINT_PTR entry = popup != nullptr ? reinterpret_cast<UINT_PTR>(popup) : CommandOf(e.id);
     AppendMenuW(menuBar_.get(), flags, entry, Widen(item.caption).c_str());
   }
+  RedrawMenuBar();
+}
+
+void Win32MainWindow::RedrawMenuBar() {
   if (hwnd_ == nullptr) return;
   DrawMenuBar(hwnd_);
-  // The menu bar's height changes with its entries (an empty bar takes none): keep the client
-  // area at the model's height, so that the editor's growth and shrinking stay exact.
-  MirrorClientHeight();
+  // The menu bar's height changes with its entries (an empty bar takes none, a long one wraps):
+  // keep the client area at the model's height, so that the editor's growth and shrinking stay
+  // exact.
+  if (ClientSize().height != main_.form().ClientHeight()) MirrorClientHeight();
+}
+
+// A shown entry of the bar changes in place, so that the running time, rewritten every second
+// where Start was, neither flickers nor loses a click that lands on it.
+void Win32MainWindow::MirrorMenuBarEntry(MenuId id) {
+  const MenuItem& item = main_.form().Menu(id);
+  if (item.visible != inMenuBar_[Index(id)]) {
+    RebuildMenuBar();
+    return;
+  }
+  if (!item.visible) return;
+  UINT position = 0;
+  for (int i = 0; i < Index(id); ++i)
+    if (!kMenuTree[i].parent && inMenuBar_[i]) ++position;
+  std::wstring caption = Widen(item.caption);
+  MENUITEMINFOW info{};
+  info.cbSize = sizeof(info);
+  info.fMask = MIIM_STRING | MIIM_STATE;
+  info.fState = item.enabled ? MFS_ENABLED : MFS_GRAYED;
+  info.dwTypeData = caption.data();
+  SetMenuItemInfoW(menuBar_.get(), position, TRUE, &info);
+  RedrawMenuBar();
 }
 
 void Win32MainWindow::MirrorMenuItem(MenuId id) {
   const MenuEntry& entry = kMenuTree[Index(id)];
   if (!entry.parent) {
-    RebuildMenuBar();
+    MirrorMenuBarEntry(id);
     return;
   }
   const MenuItem& item = main_.form().Menu(id);

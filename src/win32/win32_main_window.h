@@ -48,6 +48,8 @@ class Win32MainWindow final : public FormView {
   LRESULT OnMenuChar(wchar_t key, HMENU menu);
   void BuildMenus();
   void RebuildMenuBar();
+  void RedrawMenuBar();
+  void MirrorMenuBarEntry(MenuId id);
   void MirrorMenuItem(MenuId id);
   void MirrorLabel(LabelId id);
   void MirrorColors();
@@ -64,6 +66,7 @@ class Win32MainWindow final : public FormView {
   HWND hwnd_ = nullptr;
   ScopedMenu menuBar_;
   std::array<ScopedMenu, kMenuCount> popups_;  // the submenu opened by an entry, if any
+  std::array<bool, kMenuCount> inMenuBar_{};  // the entries of the menu bar that it shows now
   std::array<HWND, kLabelCount> labels_{};
   HWND scrollBar_ = nullptr;
   GdiObject<HFONT> infoFont_, infoBoldFont_, optionFont_, talkFont_;

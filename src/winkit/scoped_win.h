@@ -83,4 +83,21 @@ class ScopedPaint {
   HDC dc_;
 };
 
+// Owns a hook from SetWindowsHookEx.
+class ScopedHook {
+ public:
+  ScopedHook() = default;
+  ~ScopedHook() { reset(); }
+  ScopedHook(const ScopedHook&) = delete;
+  ScopedHook& operator=(const ScopedHook&) = delete;
+  void reset(HHOOK hook = nullptr) {
+    if (hook_ != nullptr) UnhookWindowsHookEx(hook_);
+    hook_ = hook;
+  }
+  HHOOK get() const { return hook_; }
+
+ private:
+  HHOOK hook_ = nullptr;
+};
+
 }  // namespace vorlint::win32

@@ -8,6 +8,7 @@
 
 #include "sim/sim_desktop.h"
 #include "support/fakes.h"
+#include "tracking/refused_input.h"
 
 namespace vorlint {
 namespace {
@@ -109,6 +110,15 @@ TEST_F(PlayStepTest, PauseBeforeTheClickKeepsTheCaptionAndClicksNothing) {
   Step();
   EXPECT_EQ(form.GetLabel(LabelId::Info).caption, "Okay!");
   EXPECT_TRUE(Presses().empty());
+}
+
+TEST_F(PlayStepTest, ARefusedClickIsReported) {
+  ShowCheck(kButtonChecks[1]);
+  desktop.SetInputRefused(true);
+  Step();
+  EXPECT_EQ(form.GetLabel(LabelId::Info).caption, kInputRefusedCaption);
+  EXPECT_TRUE(Presses().empty());
+  EXPECT_EQ(desktop.CursorPos(), (Point{5, 5}));
 }
 
 TEST_F(PlayStepTest, NoDialogGoesOnToTheBoard) {

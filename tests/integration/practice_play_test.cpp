@@ -2,6 +2,9 @@
 // safety rules, and a pause stops all input.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "sim/sim_practice_window.h"
 #include "sim/sim_program.h"
 #include "sim_run.h"
@@ -67,6 +70,72 @@ TEST(PracticePlay, CtrlStopsAllInput) {
     }
   }
   EXPECT_FALSE(desktop.ButtonDown());
+}
+
+// The practice game on the simulated desktop with the program at its side, started.
+struct PlayingProgram {
+  explicit PlayingProgram(uint32_t seed) : random(seed), game(desktop, options), program(desktop, random) {
+    program.Launch();
+    Start();
+  }
+  void Start() {
+    program.ChooseAt(desktop.Now(), MenuId::Start);
+    desktop.RunFor(1);
+  }
+  const std::string& StartCaption() const { return program.form().Menu(MenuId::Start).caption; }
+
+  sim::SimDesktop desktop{Size{1280, 1024}};
+  DefaultRandom random;
+  practice::PracticeOptions options;
+  sim::SimPracticeWindow game;
+  sim::SimProgram program;
+};
+
+TEST(PracticePlay, EveryCtrlTapPausesAndThePauseKeepsItsStatus) {
+  // Taps of 1 ms at scattered moments: inside dialog waits, drags, settle waits, the reader's
+  // waits and rest breaks. Each pauses at the next poll, and no later text of the step that
+  // was under way replaces "Paused".
+  PlayingProgram p(9);
+  p.program.main().Settings().SetOption(OptionSlot::Frequency, 20);
+  p.program.main().Settings().SetOption(OptionSlot::Duration, 10);
+  uint32_t scatter = 12345;
+  for (int tap = 0; tap < 150; ++tap) {
+    scatter = scatter * 1103515245u + 12345u;
+    p.desktop.RunFor(200 + (scatter >> 8) % 4000);
+    p.desktop.SetCtrlDown(true);
+    p.desktop.RunFor(1);
+    p.desktop.SetCtrlDown(false);
+    p.desktop.RunFor(50);
+    ASSERT_EQ(p.StartCaption(), "&Start") << "tap " << tap;
+    p.desktop.RunFor(3000);
+    ASSERT_EQ(p.program.form().GetLabel(LabelId::Info).caption, "Paused") << "tap " << tap;
+    p.Start();
+  }
+  EXPECT_GT(p.game.game().stats().moves, 50);
+}
+
+TEST(PracticePlay, ClosingTheWindowMidDragLeavesTheButtonUpAndTheCursorBack) {
+  PlayingProgram p(5);
+  p.desktop.RunFor(20000);
+  ASSERT_GT(p.game.game().stats().moves, 3);
+  // The close box, the moment a drag holds the button.
+  std::function<void()> watch = [&] {
+    if (p.desktop.ButtonDown()) p.program.main().Form_Unload();
+    p.desktop.Post(p.desktop.Now() + 1, watch);
+  };
+  p.desktop.Post(p.desktop.Now(), watch);
+  EXPECT_THROW(p.desktop.RunFor(60000), sim::ProcessEnded);
+  const std::vector<sim::InputEvent>& in = p.desktop.Inputs();
+  const auto press = std::find_if(in.rbegin(), in.rend(), [](const sim::InputEvent& e) {
+    return e.kind == sim::InputEvent::Kind::Down;
+  });
+  ASSERT_LT(press + 2, in.rend());
+  const Point home = (press + 2)->at;  // before the drag moved the cursor to the source cell
+  EXPECT_FALSE(p.desktop.ButtonDown());
+  EXPECT_EQ(p.desktop.CursorPos(), home);
+  ASSERT_GE(in.size(), 2u);
+  EXPECT_EQ(in[in.size() - 2].kind, sim::InputEvent::Kind::Up);
+  EXPECT_EQ(in.back().kind, sim::InputEvent::Kind::Move);
 }
 
 }  // namespace

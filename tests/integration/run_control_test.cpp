@@ -65,6 +65,29 @@ TEST_F(RunControl, CtrlWhileStoppedDoesNothing) {
   desktop.RunFor(5000);
   EXPECT_EQ(StartCaption(), "&Start");
   EXPECT_EQ(program.form().GetLabel(LabelId::Info).caption, "Ready");
+  // Nor is the press kept for later: the next Start runs on.
+  desktop.SetCtrlDown(false);
+  Choose(MenuId::Start);
+  desktop.RunFor(1000);
+  EXPECT_EQ(StartCaption(), "0:01");
+}
+
+TEST_F(RunControl, ACtrlTapBetweenTwoPollsPausesAtTheNextPoll) {
+  // The poll runs every 50 ms from the Start on; each tap starts 1, 25 or 48 ms after a poll and
+  // is over before the next.
+  Choose(MenuId::Start);
+  for (int64_t offset : {0, 24, 47}) {
+    desktop.RunFor(3000 + offset);
+    const int64_t pressed = desktop.Now();
+    desktop.SetCtrlDown(true);
+    desktop.RunFor(1);
+    desktop.SetCtrlDown(false);
+    while (StartCaption() != "&Start" && desktop.Now() < pressed + 1000) desktop.RunFor(1);
+    EXPECT_EQ(StartCaption(), "&Start") << offset;
+    EXPECT_LE(desktop.Now() - pressed, 50) << offset;
+    EXPECT_EQ(program.form().GetLabel(LabelId::Info).caption, "Paused") << offset;
+    Choose(MenuId::Start);
+  }
 }
 
 TEST_F(RunControl, CtrlWhileRunningPausesWithinOnePoll) {

@@ -26,7 +26,7 @@ struct Actuation : ::testing::Test {
 TEST_F(Actuation, ClickWhileStoppedDoesNothing) {
   run.running = false;
   const Point before = desktop.CursorPos();
-  mouse.ClickAt(10, 20, 500);
+  EXPECT_TRUE(mouse.ClickAt(10, 20, 500));
   EXPECT_TRUE(desktop.Inputs().empty());
   EXPECT_EQ(desktop.CursorPos(), before);
   EXPECT_EQ(desktop.Now(), 0);
@@ -35,7 +35,7 @@ TEST_F(Actuation, ClickWhileStoppedDoesNothing) {
 TEST_F(Actuation, ClickPressesReleasesAndPutsTheCursorBack) {
   desktop.SetCursorPos(Point{700, 300});
   const size_t first = desktop.Inputs().size();
-  mouse.ClickAt(10, 20, 250);
+  EXPECT_TRUE(mouse.ClickAt(10, 20, 250));
   const auto& in = desktop.Inputs();
   ASSERT_EQ(in.size() - first, 4u);
   EXPECT_EQ(in[first].kind, InputEvent::Kind::Move);
@@ -48,6 +48,15 @@ TEST_F(Actuation, ClickPressesReleasesAndPutsTheCursorBack) {
   EXPECT_EQ(desktop.Now(), 250) << "the settle wait follows the click";
 }
 
+TEST_F(Actuation, ARefusedClickPutsTheCursorBackAndSkipsTheSettleWait) {
+  desktop.SetCursorPos(Point{700, 300});
+  desktop.SetInputRefused(true);
+  EXPECT_FALSE(mouse.ClickAt(10, 20, 250));
+  for (const InputEvent& e : desktop.Inputs()) EXPECT_EQ(e.kind, InputEvent::Kind::Move);
+  EXPECT_EQ(desktop.CursorPos(), (Point{700, 300}));
+  EXPECT_EQ(desktop.Now(), 0);
+}
+
 TEST_F(Actuation, ZeroAndNegativeWaitsPumpOnce) {
   for (int32_t duration : {0, -1, -100000}) {
     pumped = 0;
@@ -58,7 +67,7 @@ TEST_F(Actuation, ZeroAndNegativeWaitsPumpOnce) {
   }
   pumped = 0;
   CountPumps();
-  mouse.ClickAt(5, 5, 0);
+  EXPECT_TRUE(mouse.ClickAt(5, 5, 0));
   EXPECT_EQ(pumped, 1);
   EXPECT_EQ(desktop.Now(), 0);
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "tracking/board_play.h"
+#include "tracking/refused_input.h"
 #include "board/move_report.h"
 #include "sim/sim_desktop.h"
 #include "support/fakes.h"
@@ -133,15 +134,59 @@ TEST_F(MovePhase, WithoutALegalMoveNothingIsDraggedOffTheBoard) {
   EXPECT_EQ(desktop.Now() - start, 300) << "it waits the step's pace";
 }
 
-TEST_F(MovePhase, EndingTheProcessMidDragStillReleasesTheButton) {
-  // Quit arrives while the button is held (after the first half-delay wait of 150 ms).
+TEST_F(MovePhase, EndingTheProcessMidDragReleasesTheButtonAndPutsTheCursorBackFirst) {
+  // Quit arrives while the button is held (after the first half-delay wait of 150 ms). The ended
+  // process puts out nothing more, as on Windows, where ExitProcess unwinds nothing: what the
+  // desktop shows is the work of EndProcess itself.
   desktop.Post(desktop.Now() + 200, [this] { desktop.EndProcess(); });
   EXPECT_THROW(PlayMove(BestMove{3, 8, 5, 8, Outcome(0, 0, 0, kEmpty, false)}, false, 300, kOrigin, form, mouse,
                         random),
                sim::ProcessEnded);
   EXPECT_FALSE(desktop.ButtonDown());
   EXPECT_EQ(desktop.CursorPos(), kUserCursor);
-  EXPECT_EQ(Inputs().back().kind, InputEvent::Kind::Move);
+  const std::vector<InputEvent> inputs = Inputs();
+  ASSERT_EQ(inputs.size(), 4u);
+  EXPECT_EQ(inputs[2].kind, InputEvent::Kind::Up);
+  EXPECT_EQ(inputs[2].at, inputs[1].at) << "released where it was pressed, before the cursor goes back";
+  EXPECT_EQ(inputs[3].kind, InputEvent::Kind::Move);
+}
+
+TEST_F(MovePhase, EndingTheProcessAfterADragLeavesTheCursorWhereTheUserPutIt) {
+  Play(Outcome(0, 0, 0, kEmpty, false), false, 300);
+  const Point moved{30, 40};
+  desktop.SetCursorPos(moved);
+  const size_t before = desktop.Inputs().size();
+  EXPECT_THROW(desktop.EndProcess(), sim::ProcessEnded);
+  EXPECT_EQ(desktop.CursorPos(), moved);
+  EXPECT_EQ(desktop.Inputs().size(), before);
+}
+
+TEST_F(MovePhase, RefusedInputEndsTheDragWithTheButtonUpAndSaysSo) {
+  struct Case {
+    const char* what;
+    bool pauseFirst;  // the user paused in the wait before the press
+    const char* caption;
+  } cases[] = {
+      {"refused press", false, kInputRefusedCaption},
+      {"refused press after a pause", true, "Paused"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    run.running = true;
+    form.SetLabelCaption(LabelId::Info, "");
+    desktop.SetInputRefused(true);
+    if (c.pauseFirst)
+      desktop.Post(desktop.Now() + 100, [this] {
+        run.running = false;
+        form.SetLabelCaption(LabelId::Info, "Paused");
+      });
+    const size_t before = desktop.Inputs().size();
+    Play(Outcome(5, 1, 0, 3, false), true, 300);
+    EXPECT_FALSE(desktop.ButtonDown());
+    EXPECT_EQ(desktop.CursorPos(), kUserCursor);
+    for (size_t i = before; i < desktop.Inputs().size(); ++i) EXPECT_EQ(desktop.Inputs()[i].kind, InputEvent::Kind::Move);
+    EXPECT_EQ(Info().caption, c.caption);
+  }
 }
 
 TEST_F(MovePhase, ACoordinateOverflowIsAStepFault) {

@@ -1,10 +1,13 @@
 // vorlint-probe: reads the Vorlint window through the ordinary window API, as an accessibility
 // or automation tool would, and prints the report of window_report.h. Menus can only be read
 // from inside their process, so the probe loads a small helper DLL into the program for that.
-// Usage: vorlint-probe [--wait SECONDS] [--no-menu] [--dialog TITLE] [--menus]
+// Usage: vorlint-probe [--wait SECONDS] [--no-menu] [--dialog TITLE] [--menus] [--close-on-press SECONDS]
 // With --dialog, it reports the program's dialog box (a message box) of that title instead.
 // With --menus, it prints "menus N": how many menus are open (drop-down and submenus), so that a
 // test can press the next key of a menu path once the menu it goes to is on the screen.
+// With --close-on-press, it waits up to SECONDS for the left button to be held down (as Vorlint
+// holds it during a drag), closes the window as the close box does, waits for the program to end and
+// prints "pressed X Y" (the cursor at the press), then "ended" and "button up" or "button down".
 #include <windows.h>
 
 #include <cstdio>
@@ -82,6 +85,42 @@ int OpenMenus() {
   return count;
 }
 
+bool LeftButtonDown() { return (GetAsyncKeyState(VK_LBUTTON) & 0x8000) != 0; }
+
+// Closes the window the moment the left button is down, and reports what the ended program left.
+bool CloseOnPress(HWND w, double seconds) {
+  DWORD pid = 0;
+  GetWindowThreadProcessId(w, &pid);
+  HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, pid);
+  if (process == nullptr) {
+    std::printf("cannot open the process\n");
+    return false;
+  }
+  // A drag holds the button for a while; a click lets go at once: a press counts once it is
+  // still down 10 ms later.
+  auto held = [] {
+    if (!LeftButtonDown()) return false;
+    Sleep(10);
+    return LeftButtonDown();
+  };
+  const DWORD start = GetTickCount();
+  bool pressed = false;
+  while (!(pressed = held()) && GetTickCount() - start < seconds * 1000) Sleep(1);
+  if (!pressed) {
+    std::printf("no press\n");
+    CloseHandle(process);
+    return false;
+  }
+  POINT at{};
+  GetCursorPos(&at);
+  PostMessageW(w, WM_CLOSE, 0, 0);
+  std::printf("pressed %ld %ld\n", at.x, at.y);
+  const bool ended = WaitForSingleObject(process, 10000) == WAIT_OBJECT_0;
+  CloseHandle(process);
+  std::printf("%s\nbutton %s\n", ended ? "ended" : "still running", LeftButtonDown() ? "down" : "up");
+  return ended;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -89,14 +128,17 @@ int main(int argc, char** argv) {
   bool withMenu = true;
   bool menus = false;
   std::wstring dialog;
+  double closeOnPressSeconds = -1;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "--wait" && i + 1 < argc) waitSeconds = std::atof(argv[++i]);
     else if (a == "--no-menu") withMenu = false;
     else if (a == "--menus") menus = true;
     else if (a == "--dialog" && i + 1 < argc) dialog = probe::Widen(argv[++i]);
+    else if (a == "--close-on-press" && i + 1 < argc) closeOnPressSeconds = std::atof(argv[++i]);
     else {
-      std::fprintf(stderr, "usage: vorlint-probe [--wait SECONDS] [--no-menu] [--dialog TITLE] [--menus]\n");
+      std::fprintf(stderr,
+                   "usage: vorlint-probe [--wait SECONDS] [--no-menu] [--dialog TITLE] [--menus] [--close-on-press SECONDS]\n");
       return 2;
     }
   }
@@ -113,6 +155,11 @@ int main(int argc, char** argv) {
   if (w == nullptr) {
     std::printf("no window\n");
     return 1;
+  }
+  if (closeOnPressSeconds >= 0) {
+    const bool ok = CloseOnPress(w, closeOnPressSeconds);
+    std::fflush(stdout);
+    return ok ? 0 : 1;
   }
   if (!dialog.empty()) withMenu = false;
   if (withMenu) {

@@ -1,0 +1,95 @@
+#!/usr/bin/env bash
+# The emergency stop under Wine, tried as a user would with the game in front: a 20 ms tap of Ctrl,
+# pressed while the game has the keyboard focus, pauses at once, ten times out of ten, and the
+# status line then reads "Paused"; a click on the running time in the menu bar pauses; closing
+# Vorlint in the middle of a drag leaves the button up and the cursor where it was.
+set -u
+source "$(dirname "$0")/lib.sh"
+e2e_start_display || exit 1
+e2e_wine_ready
+WORK=$(mktemp -d)
+LOG="$WORK/practice.log"
+TAPS=${PAUSE_TAPS:-10}
+
+e2e_start "$VORLINT_WINDOWS_DIR/stackem-practice.exe" --seed 33 --log "$(winepath -w "$LOG")"
+placed() { grep -q '^page ' "$LOG" 2>/dev/null; }
+e2e_wait_for 60 placed || { echo "FAIL the practice game did not come up"; exit 1; }
+e2e_start "$VORLINT_WINDOWS_DIR/Vorlint.exe"
+up() { e2e_probe --no-menu | grep -q '^control 200 "Ready"'; }
+e2e_wait_for 60 up || { echo "FAIL Vorlint did not come up"; exit 1; }
+game_xid=$(xdotool search --name "Stack'em HD" 2>/dev/null | head -n 1)
+
+paused() { e2e_probe | grep -qx 'menu 2 "&Start" enabled'; }
+says_paused() { e2e_probe --no-menu | grep -qx 'control 200 "Paused" .*'; }
+drags() { grep -c '^drag ' "$LOG"; }
+# The game takes the keyboard, as the browser has it during play.
+focus_game() {
+  timeout 5 xdotool windowfocus --sync "$game_xid" 2>/dev/null || xdotool windowfocus "$game_xid"
+  [ "$(xdotool getwindowfocus 2>/dev/null)" = "$game_xid" ]
+}
+# Starts play and waits until Vorlint has dragged at least once since, so that the pause comes
+# while it plays.
+start_playing() {
+  local before
+  before=$(drags)
+  e2e_press_start || return 1
+  focus_game || return 1
+  dragged() { [ "$(drags)" -gt "$before" ]; }
+  e2e_wait_for 30 dragged
+}
+
+# Ten taps of 20 ms, each while Vorlint plays; one press each, never a second.
+tapped=0
+taps_paused=0
+for tap in $(seq 1 "$TAPS"); do
+  start_playing || { echo "FAIL play did not start before tap $tap"; break; }
+  sleep "0.$((RANDOM % 10))"  # a moment of the play: a drag, a settle wait, a dialog
+  # One xdotool for the press and the release: a second process would take longer to start than
+  # the tap lasts.
+  xdotool keydown Control_L sleep 0.02 keyup Control_L
+  tapped=$((tapped + 1))
+  if e2e_wait_for 3 paused; then
+    taps_paused=$((taps_paused + 1))
+    e2e_check "tap $tap: the status reads \"Paused\"" says_paused
+  else
+    echo "FAIL tap $tap did not pause"
+    E2E_FAILURES=$((E2E_FAILURES + 1))
+  fi
+done
+echo "taps $tapped paused $taps_paused"
+e2e_check "every 20 ms tap paused ($taps_paused of $TAPS)" test "$taps_paused" -eq "$TAPS"
+
+# A click on the running time, where Start was, pauses every time.
+click_running_time() {
+  local left top right bottom
+  read -r _ _ left top right bottom < <(e2e_probe | grep '^menurect 2 ')
+  [ -n "${bottom:-}" ] || return 1
+  xdotool mousemove $(((left + right) / 2)) $(((top + bottom) / 2)) click 1
+}
+for click in 1 2 3; do
+  start_playing || { echo "FAIL play did not start before click $click"; break; }
+  sleep 1.2  # the running time has been rewritten at least once
+  click_running_time
+  e2e_check "click $click on the running time pauses" e2e_wait_for 3 paused
+  e2e_check "click $click: the status reads \"Paused\"" says_paused
+done
+
+# Closing Vorlint while a drag holds the button. The user's cursor rests at HOME between drags:
+# each drag puts it back there. A move made while a drag was under way is undone by that drag,
+# so it is made again until it holds.
+start_playing || { echo "FAIL play did not start before the close"; exit 1; }
+HOME_X=1150 HOME_Y=950
+at_home() { [ "$(xdotool getmouselocation 2>/dev/null | cut -d' ' -f1,2)" = "x:$HOME_X y:$HOME_Y" ]; }
+park() { xdotool mousemove "$HOME_X" "$HOME_Y"; sleep 0.5; at_home; }
+e2e_check "the cursor rests where the user put it between drags" e2e_wait_for 20 park
+report=$(wine "$VORLINT_WINDOWS_DIR/vorlint-probe.exe" --close-on-press 30 2>/dev/null | tr -d '\r')
+echo "$report"
+e2e_check "Vorlint was closed while a drag held the button" grep -q '^pressed ' <<<"$report"
+e2e_check "the program ended" e2e_has_line "$report" "ended"
+e2e_check "the button is up" e2e_has_line "$report" "button up"
+e2e_check "the cursor is where it was before the drag" at_home
+pressed_at=$(grep '^pressed ' <<<"$report" | cut -d' ' -f2,3)
+e2e_check "the drag had moved it away" test "$pressed_at" != "$HOME_X $HOME_Y"
+
+echo "$E2E_FAILURES failed"
+[ "$E2E_FAILURES" -eq 0 ]
