@@ -22,7 +22,7 @@ void Main::Form_Load() {
   const Size client = view_.ClientSize();
   const Size sized{outer.width + (Form::kClientWidth - client.width),
                    outer.height + (Form::kClientHeight - client.height)};
-  view_.PlaceWindow(Point{desktop_.ScreenSize().width - sized.width, 0}, sized);
+  view_.PlaceAtTopRight(Point{desktop_.ScreenSize().width, 0}, sized);
 }
 
 void Main::Form_Activate() {

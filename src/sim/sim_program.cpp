@@ -70,10 +70,10 @@ Size SimProgram::OuterSize() {
   return Size{clientWidth_ + 2 * kBorder, main_.form().ClientHeight() + 2 * kBorder + kTitleHeight + kMenuHeight};
 }
 
-void SimProgram::PlaceWindow(Point topLeft, Size outer) {
+void SimProgram::PlaceAtTopRight(Point topRight, Size outer) {
   clientWidth_ = outer.width - 2 * kBorder;
   SimWindow* bar = Bar();
-  bar->rect = Rect{topLeft.x, topLeft.y, topLeft.x + outer.width, topLeft.y + outer.height};
+  bar->rect = Rect{topRight.x - outer.width, topRight.y, topRight.x, topRight.y + outer.height};
 }
 
 void SimProgram::MakeTopmost() {

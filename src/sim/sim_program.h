@@ -59,7 +59,7 @@ class SimProgram final : public FormView {
   void Mirror(FormChange change) override;
   Size OuterSize() override;
   Size ClientSize() override { return Size{clientWidth_, main_.form().ClientHeight()}; }
-  void PlaceWindow(Point topLeft, Size outer) override;
+  void PlaceAtTopRight(Point topRight, Size outer) override;
   void MakeTopmost() override;
   int32_t WrappedLabelHeight(LabelId id, const std::string& text) override;
   void ShowMessage(const std::string& title, const std::string& text, MessageIcon icon) override;

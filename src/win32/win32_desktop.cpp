@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "winkit/dpi_win.h"
 #include "winkit/text_win.h"
 
 namespace vorlint::win32 {
@@ -113,18 +114,7 @@ Image Win32Desktop::CaptureArea(Rect area) {
   return Image{size.width, size.height, size.width, surfaceBits_, Point{shot.left, shot.top}};
 }
 
-int32_t Win32Desktop::WindowDpi(WindowHandle window) {
-  // GetDpiForWindow came with Windows 10 (1607); before it, the system's DPI is all there is.
-  using DpiForWindow = UINT(WINAPI*)(HWND);
-  static const auto dpiForWindow =
-      reinterpret_cast<DpiForWindow>(reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
-  if (dpiForWindow != nullptr) {
-    const UINT dpi = dpiForWindow(ToHwnd(window));
-    if (dpi != 0) return static_cast<int32_t>(dpi);
-  }
-  ScopedGetDC screen(nullptr);
-  return GetDeviceCaps(screen.get(), LOGPIXELSX);
-}
+int32_t Win32Desktop::WindowDpi(WindowHandle window) { return DpiOfWindow(ToHwnd(window)); }
 
 Point Win32Desktop::CursorPos() {
   POINT p{};

@@ -5,6 +5,7 @@
 #include <cwctype>
 
 #include "window/menu_tree.h"
+#include "winkit/dpi_win.h"
 #include "winkit/text_win.h"
 #include "winkit/window_proc_win.h"
 
@@ -14,7 +15,7 @@ namespace {
 constexpr wchar_t kWindowClass[] = L"VorlintMain";
 constexpr int kIconResource = 1;
 
-// Where the labels sit in the client area (pixels), as the window was designed.
+// Where the controls sit in the client area, as the window was designed at 96 DPI.
 constexpr int kInfoCentreX = Form::kClientWidth / 2;
 constexpr int kInfoTop = 9;
 constexpr int kInfoHeight = 16;
@@ -48,6 +49,8 @@ bool Win32MainWindow::Create(int showCommand) {
   hwnd_ = CreateWindowExW(0, kWindowClass, Widen(Form::kCaption).c_str(), style, CW_USEDEFAULT, CW_USEDEFAULT, 240,
                           120, nullptr, menuBar_.get(), instance_, this);
   if (hwnd_ == nullptr) return false;
+  dpi_ = DpiOfWindow(hwnd_);
+  CreateFonts();
   CreateControls();
   main_.Form_Load();
   ShowWindow(hwnd_, showCommand);
@@ -92,6 +95,9 @@ LRESULT Win32MainWindow::HandleMessage(HWND window, UINT message, WPARAM wParam,
       FillRect(reinterpret_cast<HDC>(wParam), &r, backBrush_.get());
       return 1;
     }
+    case WM_DPICHANGED:
+      OnDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+      return 0;
     case WM_CLOSE:
       main_.Form_Unload();  // ends the process
       return 0;
@@ -172,7 +178,7 @@ void Win32MainWindow::RedrawMenuBar() {
   // The menu bar's height changes with its entries (an empty bar takes none, a long one wraps):
   // keep the client area at the model's height, so that the editor's growth and shrinking stay
   // exact.
-  if (ClientSize().height != main_.form().ClientHeight()) MirrorClientHeight();
+  if (ClientPixels().height != Pixels(main_.form().ClientHeight())) MirrorClientHeight();
 }
 
 // A shown entry of the bar changes in place, so that the running time, rewritten every second
@@ -210,43 +216,67 @@ void Win32MainWindow::MirrorMenuItem(MenuId id) {
   if (popup == nullptr) ModifyMenuW(parent, CommandOf(id), flags, CommandOf(id), Widen(item.caption).c_str());
 }
 
-int Win32MainWindow::Dpi() const {
-  ScopedGetDC dc(hwnd_);
-  const int dpi = GetDeviceCaps(dc.get(), LOGPIXELSY);
-  return dpi > 0 ? dpi : 96;
-}
-
 HFONT Win32MainWindow::CreatePointFont(const wchar_t* face, int hundredthsOfPoint, bool bold) const {
-  return CreateFontW(-MulDiv(hundredthsOfPoint, Dpi(), 7200), 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE,
+  return CreateFontW(-MulDiv(hundredthsOfPoint, dpi_, 7200), 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE,
                      FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                      DEFAULT_PITCH | FF_SWISS, face);
 }
 
-void Win32MainWindow::CreateControls() {
+// The fonts at the window's DPI. The labels keep the old ones until LayOutControls hands them the
+// new, before anything is painted again.
+void Win32MainWindow::CreateFonts() {
   infoFont_.reset(CreatePointFont(L"Microsoft Sans Serif", 975, false));
   infoBoldFont_.reset(CreatePointFont(L"Microsoft Sans Serif", 975, true));
   optionFont_.reset(CreatePointFont(L"Arial", 900, true));
   talkFont_.reset(CreatePointFont(L"Microsoft Sans Serif", 825, false));
+}
+
+void Win32MainWindow::CreateControls() {
   backBrush_.reset(CreateSolidBrush(ToColorRef(main_.form().GetColors().back)));
-
-  auto label = [&](LabelId id, DWORD align, RECT r, HFONT font) {
-    HWND h = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_NOPREFIX | align, r.left, r.top,
-                             r.right - r.left, r.bottom - r.top, hwnd_,
-                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(kLabelIdBase + static_cast<int>(id))),
-                             instance_, nullptr);
-    SendMessageW(h, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-    labels_[static_cast<int>(id)] = h;
+  auto label = [&](LabelId id, DWORD align) {
+    labels_[static_cast<int>(id)] =
+        CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_NOPREFIX | align, 0, 0, 0, 0, hwnd_,
+                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(kLabelIdBase + static_cast<int>(id))),
+                        instance_, nullptr);
   };
-  label(LabelId::Info, SS_CENTER, RECT{kInfoCentreX - 2, kInfoTop, kInfoCentreX + 3, kInfoTop + kInfoHeight},
-        infoFont_.get());
-  label(LabelId::Option, SS_LEFT, kOptionLabel, optionFont_.get());
-  label(LabelId::Talk, SS_LEFT, kTalkLabel, talkFont_.get());
-
-  scrollBar_ = CreateWindowExW(0, L"SCROLLBAR", L"", WS_CHILD | WS_VISIBLE | WS_DISABLED | SBS_HORZ,
-                               kScrollBarRect.left, kScrollBarRect.top, kScrollBarRect.right - kScrollBarRect.left,
-                               kScrollBarRect.bottom - kScrollBarRect.top, hwnd_,
+  label(LabelId::Info, SS_CENTER);
+  label(LabelId::Option, SS_LEFT);
+  label(LabelId::Talk, SS_LEFT);
+  scrollBar_ = CreateWindowExW(0, L"SCROLLBAR", L"", WS_CHILD | WS_VISIBLE | WS_DISABLED | SBS_HORZ, 0, 0, 0, 0, hwnd_,
                                reinterpret_cast<HMENU>(static_cast<INT_PTR>(kScrollBarId)), instance_, nullptr);
   SetScrollRange(scrollBar_, SB_CTL, 0, 100, FALSE);
+  LayOutControls();
+}
+
+// Puts the controls where the design has them, scaled to the window's DPI, in the fonts of that
+// DPI; the labels then size themselves to their texts again.
+void Win32MainWindow::LayOutControls() {
+  const auto place = [&](HWND h, RECT r) {
+    SetWindowPos(h, nullptr, Pixels(r.left), Pixels(r.top), Pixels(r.right) - Pixels(r.left),
+                 Pixels(r.bottom) - Pixels(r.top), SWP_NOZORDER | SWP_NOACTIVATE);
+  };
+  place(labels_[static_cast<int>(LabelId::Info)],
+        RECT{kInfoCentreX - 2, kInfoTop, kInfoCentreX + 3, kInfoTop + kInfoHeight});
+  place(labels_[static_cast<int>(LabelId::Option)], kOptionLabel);
+  place(labels_[static_cast<int>(LabelId::Talk)], kTalkLabel);
+  place(scrollBar_, kScrollBarRect);
+  SendMessageW(labels_[static_cast<int>(LabelId::Option)], WM_SETFONT, reinterpret_cast<WPARAM>(optionFont_.get()),
+               FALSE);
+  SendMessageW(labels_[static_cast<int>(LabelId::Talk)], WM_SETFONT, reinterpret_cast<WPARAM>(talkFont_.get()),
+               FALSE);
+  for (int id = 0; id < kLabelCount; ++id) MirrorLabel(static_cast<LabelId>(id));
+}
+
+// Moved onto a monitor of another scaling: the system suggests the window's rectangle there; the
+// fonts and controls follow, and the client area takes the model's size at the new DPI.
+void Win32MainWindow::OnDpiChanged(int dpi, const RECT& suggested) {
+  dpi_ = dpi > 0 ? dpi : kBaseDpi;
+  CreateFonts();
+  LayOutControls();
+  SetWindowPos(hwnd_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+               suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  const Size outer = OuterPixelsFor(Size{Form::kClientWidth, main_.form().ClientHeight()});
+  SetWindowPos(hwnd_, nullptr, 0, 0, outer.width, outer.height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 SIZE Win32MainWindow::TextExtent(HWND control, HFONT font, const std::wstring& text) const {
@@ -257,15 +287,20 @@ SIZE Win32MainWindow::TextExtent(HWND control, HFONT font, const std::wstring& t
   return extent;
 }
 
-int32_t Win32MainWindow::WrappedLabelHeight(LabelId id, const std::string& text) {
+int32_t Win32MainWindow::WrappedLabelPixels(LabelId id, const std::wstring& text) const {
   HWND h = labels_[static_cast<int>(id)];
   if (h == nullptr || text.empty()) return 0;
-  const std::wstring wide = Widen(text);
-  RECT r{0, 0, kTalkLabel.right - kTalkLabel.left, 0};
+  RECT r{0, 0, Pixels(kTalkLabel.right) - Pixels(kTalkLabel.left), 0};
   ScopedGetDC dc(h);
   ScopedSelect select(dc.get(), reinterpret_cast<HFONT>(SendMessageW(h, WM_GETFONT, 0, 0)));
-  DrawTextW(dc.get(), wide.c_str(), static_cast<int>(wide.size()), &r, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+  DrawTextW(dc.get(), text.c_str(), static_cast<int>(text.size()), &r, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
   return r.bottom - r.top;
+}
+
+// Rounded up, so that a client area grown by it holds every line whole.
+int32_t Win32MainWindow::WrappedLabelHeight(LabelId id, const std::string& text) {
+  const int pixels = WrappedLabelPixels(id, Widen(text));
+  return static_cast<int32_t>((static_cast<int64_t>(pixels) * kBaseDpi + dpi_ - 1) / dpi_);
 }
 
 void Win32MainWindow::MirrorLabel(LabelId id) {
@@ -278,18 +313,19 @@ void Win32MainWindow::MirrorLabel(LabelId id) {
     SendMessageW(h, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     // The status line sizes itself to its text on one line and keeps its centre.
     const SIZE extent = TextExtent(h, font, text);
-    const int width = std::max<int>(extent.cx + 2, 5);
-    const int height = std::max<int>(extent.cy, kInfoHeight);
-    SetWindowPos(h, nullptr, kInfoCentreX - width / 2, kInfoTop, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+    const int width = std::max<int>(extent.cx + 2, Pixels(5));
+    const int height = std::max<int>(extent.cy, Pixels(kInfoHeight));
+    SetWindowPos(h, nullptr, Pixels(kInfoCentreX) - width / 2, Pixels(kInfoTop), width, height,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
   } else if (id == LabelId::Option) {
     // The option's title sizes itself to its text.
     const SIZE extent = TextExtent(h, optionFont_.get(), text);
-    SetWindowPos(h, nullptr, 0, 0, std::max<int>(extent.cx + 2, 5), std::max<int>(extent.cy, 15),
+    SetWindowPos(h, nullptr, 0, 0, std::max<int>(extent.cx + 2, Pixels(5)), std::max<int>(extent.cy, Pixels(15)),
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   } else if (!label.caption.empty()) {
     // The explanation wraps at its fixed width and grows downwards; emptied, it keeps its height.
-    SetWindowPos(h, nullptr, 0, 0, kTalkLabel.right - kTalkLabel.left,
-                 std::max<int>(WrappedLabelHeight(id, label.caption), kTalkLabel.bottom - kTalkLabel.top),
+    SetWindowPos(h, nullptr, 0, 0, Pixels(kTalkLabel.right) - Pixels(kTalkLabel.left),
+                 std::max<int>(WrappedLabelPixels(id, text), Pixels(kTalkLabel.bottom) - Pixels(kTalkLabel.top)),
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
   SetWindowTextW(h, text.c_str());
@@ -320,9 +356,9 @@ void Win32MainWindow::MirrorTimer(TimerId id) {
 }
 
 void Win32MainWindow::MirrorClientHeight() {
-  const Size outer = OuterSize();
-  const Size client = ClientSize();
-  SetWindowPos(hwnd_, nullptr, 0, 0, outer.width, outer.height + (main_.form().ClientHeight() - client.height),
+  const Size outer = OuterPixels();
+  const Size client = ClientPixels();
+  SetWindowPos(hwnd_, nullptr, 0, 0, outer.width, outer.height + (Pixels(main_.form().ClientHeight()) - client.height),
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -337,20 +373,51 @@ void Win32MainWindow::Mirror(FormChange change) {
   }
 }
 
-Size Win32MainWindow::OuterSize() {
+int Win32MainWindow::Pixels(int32_t length) const { return ScaledToDpi(length, dpi_); }
+int32_t Win32MainWindow::ModelLength(int pixels) const { return MulDiv(pixels, kBaseDpi, dpi_); }
+
+Size Win32MainWindow::OuterPixels() const {
   RECT r{};
   GetWindowRect(hwnd_, &r);
   return Size{r.right - r.left, r.bottom - r.top};
 }
 
-Size Win32MainWindow::ClientSize() {
+Size Win32MainWindow::ClientPixels() const {
   RECT r{};
   GetClientRect(hwnd_, &r);
-  return Size{r.right - r.left, r.bottom - r.top};
+  return Size{r.right, r.bottom};
 }
 
-void Win32MainWindow::PlaceWindow(Point topLeft, Size outer) {
-  SetWindowPos(hwnd_, nullptr, topLeft.x, topLeft.y, outer.width, outer.height, SWP_NOZORDER | SWP_NOACTIVATE);
+Size Win32MainWindow::OuterPixelsFor(Size client) const {
+  const Size outer = OuterPixels(), now = ClientPixels();
+  return Size{outer.width - now.width + Pixels(client.width), outer.height - now.height + Pixels(client.height)};
+}
+
+Size Win32MainWindow::OuterSize() {
+  const Size outer = OuterPixels();
+  return Size{ModelLength(outer.width), ModelLength(outer.height)};
+}
+
+Size Win32MainWindow::ClientSize() {
+  const Size client = ClientPixels();
+  return Size{ModelLength(client.width), ModelLength(client.height)};
+}
+
+// The core works the outer size out from the sizes this view reported: that size less the
+// reported frame is the client size it means. Only that is converted; the frame is taken as the
+// system draws it, so that the client area comes out exact at any DPI. Should the move land the
+// window on a monitor of another scaling, its frame changes with it, and it is placed again.
+void Win32MainWindow::PlaceAtTopRight(Point topRight, Size outer) {
+  const Size reportedOuter = OuterSize(), reportedClient = ClientSize();
+  const Size client{outer.width - (reportedOuter.width - reportedClient.width),
+                    outer.height - (reportedOuter.height - reportedClient.height)};
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    const int dpi = dpi_;
+    const Size pixels = OuterPixelsFor(client);
+    SetWindowPos(hwnd_, nullptr, topRight.x - pixels.width, topRight.y, pixels.width, pixels.height,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    if (dpi_ == dpi) break;
+  }
 }
 
 void Win32MainWindow::ShowMessage(const std::string& title, const std::string& text, MessageIcon icon) {

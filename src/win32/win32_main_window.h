@@ -1,6 +1,7 @@
 // The program's window on Windows: a real menu bar, STATIC labels, a SCROLLBAR control and
 // window timers that mirror the core's Form model, and one window procedure that hands every
-// message to the handlers of Main.
+// message to the handlers of Main. The model is laid out at 96 DPI; the window is drawn at its
+// monitor's DPI, and every length crosses between the two here.
 #pragma once
 
 #include <windows.h>
@@ -35,7 +36,7 @@ class Win32MainWindow final : public FormView {
   void Mirror(FormChange change) override;
   Size OuterSize() override;
   Size ClientSize() override;
-  void PlaceWindow(Point topLeft, Size outer) override;
+  void PlaceAtTopRight(Point topRight, Size outer) override;
   void MakeTopmost() override;
   int32_t WrappedLabelHeight(LabelId id, const std::string& text) override;
   void ShowMessage(const std::string& title, const std::string& text, MessageIcon icon) override;
@@ -56,14 +57,26 @@ class Win32MainWindow final : public FormView {
   void MirrorScrollBar();
   void MirrorTimer(TimerId id);
   void MirrorClientHeight();
+  void OnDpiChanged(int dpi, const RECT& suggested);
+  void CreateFonts();
   void CreateControls();
-  int Dpi() const;
+  void LayOutControls();
   SIZE TextExtent(HWND control, HFONT font, const std::wstring& text) const;
   HFONT CreatePointFont(const wchar_t* face, int hundredthsOfPoint, bool bold) const;
+  int32_t WrappedLabelPixels(LabelId id, const std::wstring& text) const;
+
+  // Lengths of the model (96 DPI) in pixels of the window's monitor, and back.
+  int Pixels(int32_t length) const;
+  int32_t ModelLength(int pixels) const;
+  Size OuterPixels() const;
+  Size ClientPixels() const;
+  // The outer size in pixels that gives the window the client size `client` (model units).
+  Size OuterPixelsFor(Size client) const;
 
   HINSTANCE instance_;
   Main main_;
   HWND hwnd_ = nullptr;
+  int dpi_ = 96;  // of the monitor the window is on
   ScopedMenu menuBar_;
   std::array<ScopedMenu, kMenuCount> popups_;  // the submenu opened by an entry, if any
   std::array<bool, kMenuCount> inMenuBar_{};  // the entries of the menu bar that it shows now

@@ -66,14 +66,17 @@ class FormView {
   virtual ~FormView() = default;
   // Mirrors one change of the model onto the real window.
   virtual void Mirror(FormChange change) = 0;
-  // The window's outer size (frame, title and menu bar included) and its client size, in pixels.
+  // Sizes below are in the model's units, pixels at 96 DPI; a view on a scaled display converts.
+  // The window's outer size (frame, title and menu bar included) and its client size.
   virtual Size OuterSize() = 0;
   virtual Size ClientSize() = 0;
-  virtual void PlaceWindow(Point topLeft, Size outer) = 0;
+  // Sizes the window to `outer` and moves it so that its top-right corner is at `topRight`, a
+  // point of the screen in pixels.
+  virtual void PlaceAtTopRight(Point topRight, Size outer) = 0;
   // Puts the window above every window that is not topmost, for good.
   virtual void MakeTopmost() = 0;
-  // The height in pixels that the text takes in the label, word-wrapped at the label's fixed
-  // width (lblTalk) in its font.
+  // The height that the text takes in the label, word-wrapped at the label's fixed width
+  // (lblTalk) in its font.
   virtual int32_t WrappedLabelHeight(LabelId id, const std::string& text) = 0;
   // A message box over the window with an OK button; returns when the user has closed it.
   virtual void ShowMessage(const std::string& title, const std::string& text, MessageIcon icon) = 0;

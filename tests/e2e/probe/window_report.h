@@ -1,5 +1,5 @@
 // Writes what the window API tells of the Vorlint window, one fact a line:
-//   window X Y W H / client W H / screen W H / topmost 0|1 / visible 0|1 / title "..."
+//   window X Y W H / client W H / dpi N / screen W H / topmost 0|1 / visible 0|1 / title "..."
 //   menu PATH "caption" enabled|grayed   (PATH: 1-based positions from the menu bar, dotted)
 //   menurect N LEFT TOP RIGHT BOTTOM     (screen rectangle of the menu bar's entry N)
 //   origin X Y                           (the client area's top-left corner on the screen)
@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <string>
 
+#include "winkit/dpi_win.h"
 #include "winkit/text_win.h"
 
 namespace probe {
@@ -64,6 +65,7 @@ inline void WriteWindowReport(FILE* out, HWND w, bool withMenu) {
   GetWindowTextW(w, title, 255);
   std::fprintf(out, "window %ld %ld %ld %ld\n", r.left, r.top, r.right - r.left, r.bottom - r.top);
   std::fprintf(out, "client %ld %ld\n", c.right, c.bottom);
+  std::fprintf(out, "dpi %d\n", vorlint::win32::DpiOfWindow(w));
   std::fprintf(out, "screen %d %d\n", GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
   std::fprintf(out, "topmost %d\n", (GetWindowLongW(w, GWL_EXSTYLE) & WS_EX_TOPMOST) ? 1 : 0);
   std::fprintf(out, "visible %d\n", IsWindowVisible(w) ? 1 : 0);
