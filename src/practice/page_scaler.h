@@ -14,9 +14,14 @@ namespace vorlint::practice {
 // halves up.
 constexpr int32_t ScaledLength(int32_t length, int32_t percent) { return (length * percent * 2 + 100) / 200; }
 
-// The page pixel under a point of the scaled page: where a click there lands in the game.
+// The page pixel under a point of the scaled page: where a click there lands in the game. Points
+// left of or above the page (a captured drag goes there) stay off it: the division rounds down.
 constexpr PagePoint PagePointAt(PagePoint scaled, int32_t percent) {
-  return PagePoint{(scaled.x * 200 + 100) / (2 * percent), (scaled.y * 200 + 100) / (2 * percent)};
+  const auto at = [percent](int32_t v) {
+    const int32_t n = v * 200 + 100, d = 2 * percent;
+    return n / d - (n % d < 0 ? 1 : 0);
+  };
+  return PagePoint{at(scaled.x), at(scaled.y)};
 }
 
 class ScaledPage {

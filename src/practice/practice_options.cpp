@@ -7,7 +7,7 @@ namespace vorlint::practice {
 
 const char* const kPracticeUsage =
     "usage: stackem-practice [--seed N] [--title 1-4] [--resume | --start SCREEN] [--level N]\n"
-    "                        [--animation MS] [--log FILE]\n"
+    "                        [--animation MS] [--log FILE] [--scale PERCENT]\n"
     "  --seed N        the same seed plays the same game (0 to 18446744073709551615)\n"
     "  --title N       the window title of browser 1 to 4 (default 1)\n"
     "  --resume        open on the \"Continue Game\" dialog\n"
@@ -15,7 +15,9 @@ const char* const kPracticeUsage =
     "                  continue or back\n"
     "  --level N       the level a game starts at, 1 to 99 (default 1)\n"
     "  --animation MS  how long a clear and its fall take, 0 to 10000 ms (default 240)\n"
-    "  --log FILE      write one line per event to FILE\n";
+    "  --log FILE      write one line per event to FILE\n"
+    "  --scale PERCENT draw the window at this display scaling, 50 to 500 (default: the\n"
+    "                  monitor's, as Windows sets it), the game enlarged as a browser does\n";
 
 namespace {
 
@@ -46,7 +48,7 @@ ParsedOptions ParsePracticeOptions(const std::vector<std::string>& args) {
       continue;
     }
     if (name != "--seed" && name != "--title" && name != "--start" && name != "--level" && name != "--animation" &&
-        name != "--log")
+        name != "--log" && name != "--scale")
       return Fail("unknown option \"" + name + "\"");
     if (i + 1 >= args.size()) return Fail(name + " needs a value");
     const std::string& value = args[++i];
@@ -68,6 +70,10 @@ ParsedOptions ParsePracticeOptions(const std::vector<std::string>& args) {
     } else if (name == "--animation") {
       if (!ParseNumber<int32_t>(value, 0, 10000, o.game.animationMs))
         return Fail("--animation needs milliseconds from 0 to 10000, not \"" + value + "\"");
+    } else if (name == "--scale") {
+      if (!ParseNumber(value, kMinScalePercent, kMaxScalePercent, o.scalePercent))
+        return Fail("--scale needs a percentage from " + std::to_string(kMinScalePercent) + " to " +
+                    std::to_string(kMaxScalePercent) + ", not \"" + value + "\"");
     } else {
       if (value.empty()) return Fail("--log needs a file name");
       o.logPath = value;

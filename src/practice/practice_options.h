@@ -1,5 +1,5 @@
 // The practice game's command line: --seed N, --title N, --resume, --start SCREEN, --level N,
-// --animation MS, --log FILE, --help.
+// --animation MS, --log FILE, --scale PERCENT, --help.
 #pragma once
 
 #include <array>
@@ -25,6 +25,7 @@ struct PracticeOptions {
   bool seedGiven = false;  // otherwise the host picks a seed that differs from run to run
   int title = 1;           // 1 to 4, an index into kWindowTitles from 1
   std::string logPath;     // empty: no log
+  int scalePercent = 0;    // the display scaling to draw at; 0 follows the monitor's
   bool help = false;
 };
 
@@ -37,6 +38,10 @@ struct ParsedOptions {
 ParsedOptions ParsePracticeOptions(const std::vector<std::string>& args);
 
 const char* WindowTitle(const PracticeOptions& options);
+
+// The display scaling percentages --scale takes: Windows offers 100 to 500; less shrinks the game.
+constexpr int kMinScalePercent = 50;
+constexpr int kMaxScalePercent = 500;
 
 extern const char* const kPracticeUsage;
 

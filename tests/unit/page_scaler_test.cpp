@@ -30,7 +30,25 @@ TEST(PageScaler, KeepsAPageAt100AndPatchColoursAtEveryScale) {
     EXPECT_EQ(PagePointAt(PagePoint{cx, cy}, percent), (PagePoint{303, 203}));
   }
   EXPECT_EQ(ScaledLength(kPageWidth, 125), 1060);
+  EXPECT_EQ(ScaledLength(kPageHeight, 125), 750);
   EXPECT_EQ(ScaledLength(kPageHeight, 150), 900);
+}
+
+// A drag captured by the page reports points left of it and above it: they stay off the page at
+// every scale, 100 % included, and the page's own edges map to its edges.
+TEST(PageScaler, PointsOffThePageStayOffIt) {
+  struct Case {
+    PagePoint scaled;
+    int32_t percent;
+    PagePoint page;
+  };
+  const Case cases[] = {
+      {{-1, -1}, 100, {-1, -1}},  {{0, 0}, 100, {0, 0}},     {{-1, -2}, 125, {-1, -2}},
+      {{-4, 0}, 125, {-3, 0}},    {{-2, -1}, 200, {-1, -1}}, {{1059, 749}, 125, {847, 599}},
+      {{1271, 899}, 150, {847, 599}}, {{1060, 750}, 125, {848, 600}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(PagePointAt(c.scaled, c.percent), c.page) << c.scaled.x << "," << c.scaled.y << " at " << c.percent;
 }
 
 }  // namespace

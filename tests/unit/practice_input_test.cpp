@@ -131,7 +131,8 @@ TEST(PracticeOptionsParse, GoodCommandLines) {
             "Stack'em HD | Free Online Matching Puzzle Game | Pogo - Google Chrome");
 
   const ParsedOptions all = ParsePracticeOptions({"--seed", "18446744073709551615", "--title", "4", "--resume",
-                                                  "--level", "3", "--animation", "0", "--log", "C:\\t\\game log.txt"});
+                                                  "--level", "3", "--animation", "0", "--log", "C:\\t\\game log.txt",
+                                                  "--scale", "125"});
   ASSERT_TRUE(all.options) << all.error;
   EXPECT_EQ(all.options->game.seed, UINT64_MAX);
   EXPECT_EQ(std::string(WindowTitle(*all.options)), "undefined - Torch");
@@ -139,6 +140,8 @@ TEST(PracticeOptionsParse, GoodCommandLines) {
   EXPECT_EQ(all.options->game.level, 3);
   EXPECT_EQ(all.options->game.animationMs, 0);
   EXPECT_EQ(all.options->logPath, "C:\\t\\game log.txt");
+  EXPECT_EQ(all.options->scalePercent, 125);
+  EXPECT_EQ(none.options->scalePercent, 0);  // the monitor's
 
   const ParsedOptions start = ParsePracticeOptions({"--start", "level-won"});
   ASSERT_TRUE(start.options);
@@ -163,6 +166,9 @@ TEST(PracticeOptionsParse, BadCommandLinesSayWhatIsWrong) {
                             "continue, back, not \"menu\""},
       {{"--resume", "--start", "board"}, "--resume and --start cannot be used together"},
       {{"--log", ""}, "--log needs a file name"},
+      {{"--scale", "49"}, "--scale needs a percentage from 50 to 500, not \"49\""},
+      {{"--scale", "125%"}, "--scale needs a percentage from 50 to 500, not \"125%\""},
+      {{"--scale"}, "--scale needs a value"},
   };
   for (const Case& c : cases) {
     const ParsedOptions p = ParsePracticeOptions(c.args);

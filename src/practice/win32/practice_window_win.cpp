@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "practice/page_renderer.h"
-#include "winkit/scoped_win.h"
+#include "winkit/dpi_win.h"
 #include "winkit/text_win.h"
 #include "winkit/window_proc_win.h"
 
@@ -16,8 +16,12 @@ namespace {
 
 constexpr wchar_t kFrameClass[] = L"StackemPracticeBrowser";
 constexpr wchar_t kPageClass[] = L"Chrome_RenderWidgetHostHWND";
+// Lengths of the window at 100 % display scaling.
 // The address-bar strip above the page, inside the frame's client area.
 constexpr int kStripHeight = 64;
+constexpr int kAddressMargin = 14;
+constexpr int kAddressIndent = 96;
+constexpr int kAddressTextHeight = 15;
 // The page area the window opens with: not the game's size, so a player has to fit it.
 constexpr int kOpeningPageWidth = 960;
 constexpr int kOpeningPageHeight = 680;
@@ -69,14 +73,20 @@ bool PracticeWindow::Create(int showCommand) {
   if (RegisterClassExW(&frameClass) == 0 || RegisterClassExW(&pageClass) == 0) return false;
 
   const DWORD style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
-  RECT outer = {0, 0, kOpeningPageWidth, kOpeningPageHeight + kStripHeight};
-  AdjustWindowRectEx(&outer, style, FALSE, 0);
   frame_ = CreateWindowExW(0, kFrameClass, Widen(WindowTitle(options_)).c_str(), style, 40, 40,
-                           outer.right - outer.left, outer.bottom - outer.top, nullptr, nullptr, instance_, this);
+                           kOpeningPageWidth, kOpeningPageHeight, nullptr, nullptr, instance_, this);
   if (frame_ == nullptr) return false;
-  page_ = CreateWindowExW(0, kPageClass, L"", WS_CHILD | WS_VISIBLE, 0, kStripHeight, kOpeningPageWidth,
-                          kOpeningPageHeight, frame_, nullptr, instance_, this);
+  page_ = CreateWindowExW(0, kPageClass, L"", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, frame_, nullptr, instance_, this);
   if (page_ == nullptr) return false;
+  SetScale(options_.scalePercent != 0 ? options_.scalePercent : MulDiv(vorlint::win32::DpiOfWindow(frame_), 100,
+                                                                        vorlint::win32::kBaseDpi));
+  // The opening size at that scaling; the frame is measured, as the system draws it at this DPI.
+  RECT outer, client;
+  GetWindowRect(frame_, &outer);
+  GetClientRect(frame_, &client);
+  SetWindowPos(frame_, nullptr, 0, 0, outer.right - outer.left - client.right + Scaled(kOpeningPageWidth),
+               outer.bottom - outer.top - client.bottom + Scaled(kOpeningPageHeight + kStripHeight),
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   LayOut();
   SetTimer(frame_, kFrameTimer, kFrameTimerMs, nullptr);
   ShowWindow(frame_, showCommand);
@@ -91,6 +101,9 @@ LRESULT PracticeWindow::OnFrame(HWND window, UINT message, WPARAM wParam, LPARAM
       return 0;
     case WM_MOVE:
       LogPagePlace();
+      return 0;
+    case WM_DPICHANGED:
+      OnDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
       return 0;
     case WM_TIMER:
       if (wParam == kFrameTimer) Refresh();
@@ -111,9 +124,9 @@ LRESULT PracticeWindow::OnFrame(HWND window, UINT message, WPARAM wParam, LPARAM
 }
 
 LRESULT PracticeWindow::OnPage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  // Page coordinates are the child's client coordinates; they go negative when a captured drag
-  // leaves the page to the left or above.
-  const PagePoint at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+  // Page coordinates are the child's client coordinates at 100 %; they go negative when a captured
+  // drag leaves the page to the left or above.
+  const PagePoint at = PagePointAt(PagePoint{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}, percent_);
   switch (message) {
     case WM_LBUTTONDOWN:
       // Capture: the release arrives even when the mouse lets go outside the page.
@@ -140,11 +153,32 @@ LRESULT PracticeWindow::OnPage(HWND window, UINT message, WPARAM wParam, LPARAM 
   }
 }
 
+int PracticeWindow::Scaled(int length) const { return ScaledLength(length, percent_); }
+
+void PracticeWindow::SetScale(int percent) {
+  percent_ = percent;
+  addressFont_.reset(CreateFontW(-Scaled(kAddressTextHeight), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                                 OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS,
+                                 L"Arial"));
+  painted_ = false;  // the page is drawn anew at the new scaling
+}
+
+// Moved onto a monitor of another scaling: the whole window follows it, at the size the system
+// suggests, as a browser does; a scaling given with --scale stays as it is.
+void PracticeWindow::OnDpiChanged(int dpi, const RECT& suggested) {
+  if (options_.scalePercent != 0) return;
+  SetScale(MulDiv(dpi, 100, vorlint::win32::kBaseDpi));
+  SetWindowPos(frame_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+               suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  LayOut();
+}
+
 void PracticeWindow::LayOut() {
   if (frame_ == nullptr || page_ == nullptr) return;
   RECT client;
   GetClientRect(frame_, &client);
-  MoveWindow(page_, 0, kStripHeight, client.right, std::max(0L, client.bottom - kStripHeight), TRUE);
+  const int strip = Scaled(kStripHeight);
+  MoveWindow(page_, 0, strip, client.right, std::max(0L, client.bottom - strip), TRUE);
   InvalidateRect(frame_, nullptr, FALSE);
   LogPagePlace();
 }
@@ -170,15 +204,18 @@ void PracticeWindow::PaintFrame(HWND window) {
   HDC dc = paint.dc();
   RECT client;
   GetClientRect(window, &client);
-  RECT strip = {0, 0, client.right, kStripHeight};
+  RECT strip = {0, 0, client.right, Scaled(kStripHeight)};
   const GdiObject<HBRUSH> toolbar(CreateSolidBrush(RGB(60, 64, 67)));
   FillRect(dc, &strip, toolbar.get());
-  RECT box = {96, 14, std::max(96L, client.right - 96), kStripHeight - 14};
+  const LONG indent = Scaled(kAddressIndent);
+  RECT box = {indent, Scaled(kAddressMargin), std::max(indent, client.right - indent),
+              strip.bottom - Scaled(kAddressMargin)};
   const GdiObject<HBRUSH> field(CreateSolidBrush(RGB(32, 33, 36)));
   FillRect(dc, &box, field.get());
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, RGB(232, 234, 237));
-  RECT text = {box.left + 12, box.top, box.right, box.bottom};
+  RECT text = {box.left + Scaled(12), box.top, box.right, box.bottom};
+  const vorlint::win32::ScopedSelect font(dc, addressFont_.get());
   DrawTextA(dc, kAddress, -1, &text, DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_END_ELLIPSIS | DT_NOPREFIX);
 }
 
@@ -186,25 +223,30 @@ void PracticeWindow::PaintPage(HWND window) {
   game_.Advance(Now());
   if (!painted_ || game_.Version() != paintedVersion_ || game_.Animating()) {
     RenderScene(game_.SceneNow(), canvas_);
+    // At 100 % the canvas goes to the screen as it is; otherwise its enlargement, made once for
+    // each picture of the game.
+    if (percent_ != 100) scaled_.Render(canvas_, percent_);
     paintedVersion_ = game_.Version();
     painted_ = true;
   }
+  const bool scaled = percent_ != 100;
   ScopedPaint paint(window);
   HDC dc = paint.dc();
+  const LONG width = scaled ? scaled_.Width() : kPageWidth, height = scaled ? scaled_.Height() : kPageHeight;
   BITMAPINFO info{};
   info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = kPageWidth;
-  info.bmiHeader.biHeight = -kPageHeight;  // top-down rows, as the canvas holds them
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;  // top-down rows, as the canvas holds them
   info.bmiHeader.biPlanes = 1;
   info.bmiHeader.biBitCount = 32;
   info.bmiHeader.biCompression = BI_RGB;
-  // 0x00RRGGBB in memory is the BGRx byte order of a 32-bit DIB: copied one to one, no scaling.
-  SetDIBitsToDevice(dc, 0, 0, kPageWidth, kPageHeight, 0, 0, 0, kPageHeight, canvas_.pixels().data(), &info,
-                    DIB_RGB_COLORS);
+  // 0x00RRGGBB in memory is the BGRx byte order of a 32-bit DIB: copied one to one.
+  SetDIBitsToDevice(dc, 0, 0, width, height, 0, 0, 0, height,
+                    scaled ? scaled_.pixels().data() : canvas_.pixels().data(), &info, DIB_RGB_COLORS);
   RECT client;
   GetClientRect(window, &client);
-  const RECT right = {kPageWidth, 0, client.right, client.bottom};
-  const RECT below = {0, kPageHeight, std::min(client.right, static_cast<LONG>(kPageWidth)), client.bottom};
+  const RECT right = {width, 0, client.right, client.bottom};
+  const RECT below = {0, height, std::min(client.right, width), client.bottom};
   FillRect(dc, &right, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
   FillRect(dc, &below, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
 }

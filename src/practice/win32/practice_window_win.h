@@ -1,6 +1,8 @@
 // The practice game's window on Windows: a top-level window with the game's browser title, a
 // painted address-bar strip at the top of its client area, and below it the page-area child of
-// class "Chrome_RenderWidgetHostHWND" that shows the game's page at its top-left, pixel for pixel.
+// class "Chrome_RenderWidgetHostHWND" that shows the game's page at its top-left. As a browser, it
+// draws everything at the display scaling of its monitor (or --scale): at 100 % the page pixel
+// for pixel, at 125 % enlarged with smoothing and clicks mapped back to the page.
 #pragma once
 
 #include <windows.h>
@@ -8,8 +10,10 @@
 #include <string>
 
 #include "practice/page_canvas.h"
+#include "practice/page_scaler.h"
 #include "practice/practice_game.h"
 #include "practice/practice_options.h"
+#include "winkit/scoped_win.h"
 #include "winkit/stdio_file_win.h"
 
 namespace vorlint::practice::win32 {
@@ -30,6 +34,10 @@ class PracticeWindow {
 
   int64_t Now() const;
   void Log(const std::string& line);
+  // A length of the window at 100 % as drawn at the current scaling.
+  int Scaled(int length) const;
+  void SetScale(int percent);
+  void OnDpiChanged(int dpi, const RECT& suggested);
   void LayOut();
   void LogPagePlace();
   void PaintFrame(HWND window);
@@ -43,6 +51,9 @@ class PracticeWindow {
   ULONGLONG startTicks_;
   PracticeGame game_;
   PageCanvas canvas_;
+  int percent_ = 100;
+  ScaledPage scaled_;  // the canvas at percent_, when that is not 100
+  vorlint::win32::GdiObject<HFONT> addressFont_;
   uint64_t paintedVersion_ = 0;
   bool painted_ = false;
   HWND frame_ = nullptr;
