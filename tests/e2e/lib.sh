@@ -46,6 +46,22 @@ e2e_wine_ready() {
   wineserver -w 2>/dev/null || true
 }
 
+# Sets the display scaling the Windows programs run at, in dots per inch (96 is 100 %, 120 is
+# 125 %, 144 is 150 %). Any other than 96 gets a Wine prefix of its own, made once, so that the
+# shared prefix stays at 96 whatever happens to this test.
+e2e_use_dpi() {
+  local dpi=$1
+  [ "$dpi" = 96 ] && return 0
+  export WINEPREFIX="$E2E_ROOT/build/wineprefix-dpi$dpi"
+  e2e_wine_ready
+  wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
+  wineserver -w 2>/dev/null || true
+  e2e_log "Wine at $dpi DPI in $WINEPREFIX"
+}
+
+# A length designed at 96 DPI as drawn at DPI, to the nearest pixel, halves up.
+e2e_scaled() { echo $((($1 * $2 * 2 + 96) / 192)); }
+
 # Runs a Windows program in the background; its pid goes to E2E_LAST_PID.
 e2e_start() {
   wine "$@" >/dev/null 2>&1 &

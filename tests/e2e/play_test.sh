@@ -2,10 +2,15 @@
 # Vorlint.exe plays stackem-practice.exe under Wine: the game opens at its title screen at a wrong
 # size; after Start, Vorlint resizes it, presses Play and plays. Within PLAY_SECONDS (90) the
 # game's log shows 20 accepted moves and 20 cleared tiles, with no stray press and at most a few
-# refused drags; Ctrl then stops all input.
+# refused drags; Ctrl then stops all input. E2E_DPI (96) sets the display scaling: the bar's client
+# area and the game's page area are then scaled by E2E_DPI / 96.
 set -u
 source "$(dirname "$0")/lib.sh"
+DPI=${E2E_DPI:-96}
+PAGE="$(e2e_scaled 848 "$DPI"),$(e2e_scaled 600 "$DPI")"
+BAR="$(e2e_scaled 128 "$DPI") $(e2e_scaled 32 "$DPI")"
 e2e_start_display || exit 1
+e2e_use_dpi "$DPI"
 e2e_wine_ready
 WORK=$(mktemp -d)
 LOG="$WORK/practice.log"
@@ -13,11 +18,16 @@ LOG="$WORK/practice.log"
 e2e_start "$VORLINT_WINDOWS_DIR/stackem-practice.exe" --seed 21 --log "$(winepath -w "$LOG")"
 placed() { grep -q '^page ' "$LOG" 2>/dev/null; }
 e2e_wait_for 60 placed || { echo "FAIL the practice game did not come up"; exit 1; }
-e2e_check "the game opens at another size than 848 x 600" test "$(grep '^page ' "$LOG" | tail -n 1 | cut -d' ' -f3)" != "848,600"
+e2e_check "the game opens at another size than $PAGE" test "$(grep '^page ' "$LOG" | tail -n 1 | cut -d' ' -f3)" != "$PAGE"
 
 e2e_start "$VORLINT_WINDOWS_DIR/Vorlint.exe"
 up() { e2e_probe --no-menu | grep -q '^control 200 "Ready"'; }
 e2e_wait_for 60 up || { echo "FAIL Vorlint did not come up"; exit 1; }
+report=$(e2e_probe --no-menu)
+e2e_check "the bar is drawn at $DPI DPI" e2e_has_line "$report" "dpi $DPI"
+e2e_check "the bar's client area is ${BAR/ / x }" e2e_has_line "$report" "client $BAR"
+read -r _ wx wy ww _ < <(grep '^window ' <<<"$report")
+e2e_check "the bar sits in the top-right corner" test "$((wx + ww)),$wy" = "$(awk '$1 == "screen" { print $2 }' <<<"$report"),0"
 e2e_press_start || { echo "Vorlint did not start playing" >&2; exit 1; }
 count_play() {
   accepted=$(grep -c ' accepted$' "$LOG")
@@ -30,7 +40,7 @@ play_start=$SECONDS
 e2e_wait_for "${PLAY_SECONDS:-90}" played_enough
 count_play
 
-e2e_check "Vorlint resized the page area to 848 x 600" test "$(grep '^page ' "$LOG" | tail -n 1 | cut -d' ' -f3)" = "848,600"
+e2e_check "Vorlint resized the page area to ${PAGE/,/ x }" test "$(grep '^page ' "$LOG" | tail -n 1 | cut -d' ' -f3)" = "$PAGE"
 e2e_check "it pressed Play" grep -qx 'click "Play"' "$LOG"
 echo "after $((SECONDS - play_start)) s of play: accepted $accepted rejected $rejected stray $stray cleared $cleared"
 e2e_check "moves were accepted" test "$accepted" -ge 20
