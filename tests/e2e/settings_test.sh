@@ -2,6 +2,7 @@
 # The option editor, the settings file, Picture and About under Wine, driven as a user would:
 # menus from the keyboard, the scroll bar with the mouse. The program runs from a folder with
 # a non-ASCII name; at the end that folder is made read-only and a save must fail safely.
+# E2E_DPI (96) sets the display scaling: the bar's sizes and the clicks' places scale with it.
 set -u
 
 # Root ignores folder permissions; without the capability to override them, a read-only folder
@@ -12,7 +13,9 @@ if [ "$(id -u)" = 0 ] && [ -z "${VORLINT_E2E_UNPRIVILEGED:-}" ] && command -v se
 fi
 
 source "$(dirname "$0")/lib.sh"
+DPI=${E2E_DPI:-96}
 e2e_start_display || exit 1
+e2e_use_dpi "$DPI"
 e2e_wine_ready
 
 folder="$WINEPREFIX/drive_c/Vorlint Zoë"
@@ -58,11 +61,11 @@ click_scroll() {
   local ox oy before
   read -r _ ox oy < <(grep '^origin ' <<<"$report")
   before=$(scroll_of "$report")
-  xdotool mousemove $((ox + $1)) $((oy + $2)) click 1
+  xdotool mousemove $((ox + $(e2e_scaled "$1" "$DPI"))) $((oy + $(e2e_scaled "$2" "$DPI"))) click 1
   moved() { report=$(e2e_probe --no-menu) && [ "$(scroll_of "$report")" != "$before" ]; }
   e2e_wait_for 10 moved
 }
-# The scroll bar is at (8, 34), 112 x 16: its arrows are 16 pixels wide at either end.
+# The scroll bar is at (8, 34), 112 x 16 at 96 DPI: its arrows are 16 pixels wide at either end.
 click_right_arrow() { click_scroll 112 42; }
 click_left_arrow() { click_scroll 15 42; }
 click_trough_right() { click_scroll 100 42; }
@@ -80,14 +83,17 @@ e2e_check "the scroll bar is enabled at 90" grep -q '^scroll 300 90$' <<<"$repor
 e2e_check "\"&Save\" alone in the menu bar" test "$(grep '^menu ' <<<"$report")" = 'menu 1 "&Save" enabled'
 read -r _ _ open_height < <(grep '^client ' <<<"$report")
 talk_height=$(awk '$1=="control" && $2=="202" {print $(NF)}' <<<"$report")
-e2e_check "the window grew by the explanation's height plus 50" test "$open_height" -eq $((32 + talk_height + 50))
-e2e_check "the explanation is word-wrapped at 120 pixels" test "$talk_height" -gt 13
+# The growth is 50 at 96 DPI plus the explanation, rounded to whole pixels of the model: exact at
+# 96 DPI, within a pixel at any other.
+grown_by=$((open_height - $(e2e_scaled 82 "$DPI") - talk_height))
+e2e_check "the window grew by the explanation's height plus 50" test "${grown_by#-}" -le $((DPI == 96 ? 0 : 1))
+e2e_check "the explanation is word-wrapped at 120 pixels" test "$talk_height" -gt "$(e2e_scaled 13 "$DPI")"
 for _ in 1 2 3 4 5 6 7 8 9 10; do click_right_arrow; done
 e2e_check "the status follows the scroll bar to 100" probe_until 'control 200 "100"'
 e2e_key_to_bar alt+s
 e2e_check "status: Speed saved" probe_until 'control 200 "Speed saved"'
 e2e_check "the Speed caption reads 100" grep -q '^menu 1.1.1 "Speed  100" enabled' <<<"$report"
-e2e_check "back at the resting height" e2e_has_line "$report" "client 128 32"
+e2e_check "back at the resting height" e2e_has_line "$report" "client $(e2e_scaled 128 "$DPI") $(e2e_scaled 32 "$DPI")"
 e2e_check "the menu bar holds Options and Start" \
   test "$(grep -E '^menu [0-9]+ ' <<<"$report")" = $'menu 1 "&Options" enabled\nmenu 2 "&Start" enabled'
 e2e_check "the file is 1024 bytes" test "$(stat -c %s "$settings")" -eq 1024
