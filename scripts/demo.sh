@@ -4,14 +4,17 @@
 # Vorlint must fix; Start is pressed from the keyboard as a user would; after DEMO_SECONDS (60) of
 # play a screenshot of the desktop goes to out/demo.png, and a summary (the bar's state, the
 # practice game's own summary, and the processor time Vorlint.exe used) to out/demo-summary.txt.
-# Everything started is ended.
+# In Xvfb, DEMO_SCREEN (1280x1024) sets the screen's size; DEMO_DPI (96) sets the display scaling
+# (120 is 125 %). Everything started is ended.
 set -u
 E2E_USE_DISPLAY=1
 source "$(dirname "$0")/../tests/e2e/lib.sh"
 OUT="$E2E_ROOT/out"
 SECONDS_OF_PLAY=${DEMO_SECONDS:-60}
+if [ -n "${DEMO_SCREEN:-}" ]; then E2E_SCREEN="${DEMO_SCREEN}x24"; fi
 mkdir -p "$OUT"
 e2e_start_display || exit 1
+e2e_use_dpi "${DEMO_DPI:-96}"
 e2e_wine_ready
 
 rm -f "$OUT/practice.log"
@@ -47,6 +50,7 @@ e2e_wait_for 10 closed
 hz=$(getconf CLK_TCK)
 {
   echo "Vorlint demo, $(date -u '+%Y-%m-%d %H:%M UTC'), display $DISPLAY, $SECONDS_OF_PLAY s of play"
+  awk '$1 == "screen" { s = $2 " x " $3 } $1 == "dpi" { d = $2 } END { print "Screen: " s " pixels, the bar at " d " DPI" }' <<<"$bar"
   echo "Vorlint bar:"
   grep -E '^(menu 2|control 200)' <<<"$bar"
   echo "Practice game: $(grep -c ' accepted$' "$OUT/practice.log") moves accepted, $(grep -c ' rejected$' "$OUT/practice.log") rejected, $(grep -c '^stray' "$OUT/practice.log") stray presses"
