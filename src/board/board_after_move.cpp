@@ -80,4 +80,13 @@ Board BoardAfterMove(const ReadyBoard& ready, int32_t column, int32_t row, int32
   return board;
 }
 
+bool IsRowRisenOn(const Board& seen, const Board& board) {
+  for (int32_t c = 1; c <= kBoardSize; ++c) {
+    if (board.At(c, 1) != kEmpty || seen.At(c, kBoardSize) == kEmpty) return false;
+    for (int32_t r = 1; r < kBoardSize; ++r)
+      if (seen.At(c, r) != board.At(c, r + 1)) return false;
+  }
+  return true;
+}
+
 }  // namespace vorlint

@@ -11,4 +11,8 @@ namespace vorlint {
 // foreseen. A move that is not legal (see FindBestMove) leaves the board as it is.
 Board BoardAfterMove(const ReadyBoard& board, int32_t column, int32_t row, int32_t target);
 
+// Whether `seen` is `board` with a new row risen under it: every tile one row higher and a tile
+// in every column of the bottom row. A board whose top row is taken has no room for a new row.
+bool IsRowRisenOn(const Board& seen, const Board& board);
+
 }  // namespace vorlint

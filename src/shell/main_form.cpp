@@ -69,6 +69,7 @@ void Main::mnuStart_Click() {
     return;
   }
   breaks_.Reset();
+  watch_.Forget();  // a new run tries the game afresh
   form_.SetMenuEnabled(MenuId::Options, false);
   form_.SetMenuCaption(MenuId::Start, FormatClock(elapsedSeconds_));
   justStarted_ = true;
@@ -94,7 +95,7 @@ void Main::Timer1_Timer() {
       desktop_.Beep();
       justStarted_ = false;
     }
-    PlayStep(desktop_, form_, mouse_, random_, settings_, gameOrigin_);
+    PlayStep(desktop_, form_, mouse_, random_, settings_, gameOrigin_, watch_);
     desktop_.PumpMessages();
   } catch (const StepFault&) {
     // The one fault trap: geometry or time beyond the 32-bit range ends this tick silently (a
