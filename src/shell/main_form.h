@@ -12,6 +12,7 @@
 #include "settings/settings_record.h"
 #include "window/form.h"
 #include "base/random_source.h"
+#include "tracking/board_watch.h"
 #include "tracking/rest_breaks.h"
 
 namespace vorlint {
@@ -82,6 +83,7 @@ class Main final : public RunState, public OptionEditorHost {
   int64_t faults_ = 0;
   bool justStarted_ = false;
   RestBreaks breaks_;
+  BoardWatch watch_;
   Point gameOrigin_;  // GameLeft, GameTop
 };
 

@@ -70,7 +70,9 @@ void SimPracticeWindow::LayOut(SimWindow& top) {
   }
 }
 
-void SimPracticeWindow::PageRow(int32_t y, int32_t x0, int32_t x1, uint32_t* out) {
+void SimPracticeWindow::Refresh() {
+  Thaw();
+  if (frozenUntil_ > desktop_.Now()) return;
   if (checkedAt_ != desktop_.Now() || game_.Version() != renderedVersion_) {
     checkedAt_ = desktop_.Now();
     game_.Advance(checkedAt_);
@@ -80,6 +82,25 @@ void SimPracticeWindow::PageRow(int32_t y, int32_t x0, int32_t x1, uint32_t* out
       rendered_ = true;
     }
   }
+}
+
+void SimPracticeWindow::FreezeUntil(int64_t until) {
+  Refresh();  // the picture of this moment is the one that stays
+  frozenUntil_ = std::max(frozenUntil_, until);
+  desktop_.Post(until, [weak = std::weak_ptr<SimPracticeWindow*>(self_)] {
+    if (auto self = weak.lock()) (*self)->Thaw();
+  });
+}
+
+void SimPracticeWindow::Thaw() {
+  if (frozenUntil_ > desktop_.Now() || waitingInput_.empty()) return;
+  const std::vector<WaitingInput> waiting = std::move(waitingInput_);
+  waitingInput_.clear();
+  for (const WaitingInput& input : waiting) OnMouse(input.kind, input.at);
+}
+
+void SimPracticeWindow::PageRow(int32_t y, int32_t x0, int32_t x1, uint32_t* out) {
+  Refresh();
   // The page shows at the top-left of the page area; beyond it the browser paints white.
   const int32_t inPage = y < practice::kPageHeight ? std::clamp(practice::kPageWidth, x0, x1) : x0;
   if (inPage > x0) out = std::copy(&page_.pixels()[static_cast<size_t>(y) * practice::kPageWidth + x0],
@@ -88,6 +109,11 @@ void SimPracticeWindow::PageRow(int32_t y, int32_t x0, int32_t x1, uint32_t* out
 }
 
 void SimPracticeWindow::OnMouse(InputEvent::Kind kind, Point at) {
+  Thaw();
+  if (frozenUntil_ > desktop_.Now()) {
+    waitingInput_.push_back(WaitingInput{kind, at});
+    return;
+  }
   const practice::PagePoint p{at.x, at.y};
   switch (kind) {
     case InputEvent::Kind::Down: game_.Press(p, desktop_.Now()); break;

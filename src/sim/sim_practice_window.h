@@ -5,7 +5,9 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "sim/sim_desktop.h"
 #include "practice/page_canvas.h"
@@ -35,8 +37,18 @@ class SimPracticeWindow {
   WindowHandle PageHandle() const { return pageHandle_; }
   practice::PracticeGame& game() { return game_; }
 
+  // The game hangs from now until virtual time `until`, as a busy browser does: the page keeps
+  // the picture it shows, the game's clock stands still and mouse input waits. At `until` the
+  // game takes the waiting input in order, all at once, and goes on.
+  void FreezeUntil(int64_t until);
+  bool Frozen() const { return frozenUntil_ > desktop_.Now(); }
+
  private:
   void LayOut(SimWindow& top);
+  // Brings the game's clock and the page's picture to the present, unless the game hangs.
+  void Refresh();
+  // Ends a hang that is over: the game takes the input that waited.
+  void Thaw();
   // Fills out[0 .. x1 - x0) with row y of the page area, columns x0 to x1.
   void PageRow(int32_t y, int32_t x0, int32_t x1, uint32_t* out);
   void OnMouse(InputEvent::Kind kind, Point at);
@@ -51,6 +63,14 @@ class SimPracticeWindow {
   bool rendered_ = false;
   WindowHandle handle_ = 0;
   WindowHandle pageHandle_ = 0;
+  int64_t frozenUntil_ = 0;
+  struct WaitingInput {
+    InputEvent::Kind kind;
+    Point at;
+  };
+  std::vector<WaitingInput> waitingInput_;
+  // Lets a thaw posted to the desktop find out that the window is gone.
+  std::shared_ptr<SimPracticeWindow*> self_ = std::make_shared<SimPracticeWindow*>(this);
   Rect loggedPage_;
 };
 

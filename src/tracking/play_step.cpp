@@ -22,7 +22,7 @@ void RespondToDialog(const ButtonCheck& check, const GameScreen& screen, int32_t
 }
 
 void PlayStep(Desktop& desktop, Form& form, MouseActuation& mouse, RandomSource& random,
-              const SettingsRecord& settings, Point origin) {
+              const SettingsRecord& settings, Point origin, BoardWatch& watch) {
   if (!mouse.IsRunning()) return;
   const int32_t stepDelay = DrawStepDelay(settings.Option(OptionSlot::Speed), random);
   // Only the game's pixels: the cost of a capture does not grow with the screen.
@@ -31,7 +31,7 @@ void PlayStep(Desktop& desktop, Form& form, MouseActuation& mouse, RandomSource&
     RespondToDialog(*check, screen, stepDelay, form, mouse, random);
     return;
   }
-  PlayBoard(screen, stepDelay, form, mouse, random);
+  PlayBoard(desktop, screen, stepDelay, watch, form, mouse, random);
 }
 
 }  // namespace vorlint

@@ -1,6 +1,7 @@
 // vorlint-sim: the whole program against the practice game on a simulated desktop in virtual
 // time. Plays until the practice game has ended N games and prints what happened.
 //   vorlint-sim [--games N] [--seed S] [--speed V] [--frequency F --duration D] [--log FILE]
+//               [--animation MS] [--freeze-every S [--freeze-for MS]]
 #include <charconv>
 #include <cstdio>
 #include <iostream>
@@ -15,7 +16,11 @@ constexpr int kBadInput = 2;
 
 const char* const kUsage =
     "usage: vorlint-sim [--games N] [--seed S] [--speed 0-100] [--frequency 0-100] [--duration 0-100]\n"
-    "                   [--log FILE]\n";
+    "                   [--log FILE] [--animation MS] [--freeze-every SECONDS [--freeze-for MS]]\n"
+    "  --animation      how long the game animates one clear, 0 to 10000 ms (default 240)\n"
+    "  --freeze-every   the game hangs this often, as a busy browser does: its picture stands\n"
+    "                   still and mouse input waits until the hang ends\n"
+    "  --freeze-for     how long each hang lasts (default 5000 ms)\n";
 
 template <typename T>
 bool Parse(const std::string& text, T low, T high, T& out) {
@@ -48,6 +53,16 @@ int main(int argc, char** argv) {
     else if (name == "--frequency") ok = Parse(value, 0, 100, o.frequency);
     else if (name == "--duration") ok = Parse(value, 0, 100, o.duration);
     else if (name == "--log") o.logPath = value;
+    else if (name == "--animation") {
+      int32_t ms = 0;
+      ok = Parse(value, 0, 10000, ms);
+      o.animationMs = ms;
+    }
+    else if (name == "--freeze-every") {
+      int64_t seconds = 0;
+      ok = Parse<int64_t>(value, 1, 86400, seconds);
+      o.freezeEveryMs = seconds * 1000;
+    } else if (name == "--freeze-for") ok = Parse<int64_t>(value, 1, 3600000, o.freezeForMs);
     else {
       std::cerr << "vorlint-sim: unknown option \"" << name << "\"\n" << kUsage;
       return kBadInput;
@@ -64,6 +79,7 @@ int main(int argc, char** argv) {
             << "tiles cleared " << s.cleared << "\n"
             << "chains " << s.chains << " combos " << s.combos << "\n"
             << "presses " << s.presses << " stray clicks " << s.stray << "\n"
+            << (s.freezes > 0 ? "freezes " + std::to_string(s.freezes) + "\n" : "")
             << "faults " << s.faults << "\n";
   std::cout << "status texts:\n";
   for (const auto& [text, count] : s.statusTexts) std::cout << "  " << count << " \"" << text << "\"\n";

@@ -37,6 +37,7 @@ RunSummary RunPracticeGames(const RunOptions& options) {
   practice::PracticeOptions game;
   game.game.seed = options.seed;
   game.seedGiven = true;
+  if (options.animationMs) game.game.animationMs = *options.animationMs;
   auto onLine = [&](const std::string& line) {
     if (log.is_open()) log << line << '\n';
     if (line.rfind("gameover", 0) == 0) ++summary.games;
@@ -53,7 +54,15 @@ RunSummary RunPracticeGames(const RunOptions& options) {
   program.ChooseAt(desktop.Now(), MenuId::Start);
 
   const int64_t limit = options.maxVirtualMs > 0 ? options.maxVirtualMs : int64_t{24} * 3600 * 1000 * options.games;
-  while (summary.games < options.games && desktop.Now() < limit) desktop.RunFor(1000);
+  int64_t nextFreeze = options.freezeEveryMs > 0 ? options.freezeEveryMs : INT64_MAX;
+  while (summary.games < options.games && desktop.Now() < limit) {
+    if (desktop.Now() >= nextFreeze) {
+      window->FreezeUntil(desktop.Now() + options.freezeForMs);
+      ++summary.freezes;
+      nextFreeze = desktop.Now() + options.freezeEveryMs;
+    }
+    desktop.RunFor(1000);
+  }
   summary.timedOut = summary.games < options.games;
 
   const practice::GameStats& stats = window->game().stats();

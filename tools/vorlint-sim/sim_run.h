@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,9 @@ struct RunOptions {
   int duration = 0;
   int64_t maxVirtualMs = 0;    // 0: a day of virtual time per game
   std::string logPath;         // the practice game's log, when set
+  std::optional<int32_t> animationMs;  // the practice game's clear animation, when not its default
+  int64_t freezeEveryMs = 0;   // the game hangs this often (see SimPracticeWindow::FreezeUntil); 0: never
+  int64_t freezeForMs = 5000;  // and for this long each time
 };
 
 struct RunSummary {
@@ -27,6 +31,7 @@ struct RunSummary {
   int64_t chains = 0;    // moves the program reported as a chain
   int64_t combos = 0;    // moves the program reported as a combo
   int64_t stray = 0;     // presses that hit nothing interactive
+  int64_t freezes = 0;   // times the game hung
   int64_t presses = 0;
   int64_t faults = 0;    // ticks that ended in the program's fault trap
   std::vector<std::string> violations;          // safety rules broken (see input_audit.h)
