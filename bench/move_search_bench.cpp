@@ -4,7 +4,7 @@
 // side with the plain transcription of the rules, which gives the speed-up as one number.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <ctime>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -89,7 +89,8 @@ BENCHMARK_CAPTURE(BM_FindBestMoveOnBoardSet, varied, std::string("varied.txt"))-
 // The search and the plain transcription of the rules (tests/support/move_search_oracle.h) take
 // turns on the same boards in every iteration, so that both see the same machine load; each
 // iteration searches the set kSearchPasses times and the plain rules once, the two spans about
-// equal. Counters: microseconds per board for each, and how many times faster the search is.
+// equal. Both are timed in processor time, which the other programs on a shared machine do not
+// inflate. Counters: microseconds per board for each, and how many times faster the search is.
 void BM_FindBestMoveAgainstPlainRules(benchmark::State& state, const std::string& name) {
   constexpr int kSearchPasses = 100;
   auto set = BoardSet(name);
@@ -104,20 +105,20 @@ void BM_FindBestMoveAgainstPlainRules(benchmark::State& state, const std::string
       return;
     }
   }
-  using Clock = std::chrono::steady_clock;
-  Clock::duration searching{}, plain{};
+  std::clock_t searching = 0, plain = 0;
   for (auto _ : state) {
-    const Clock::time_point start = Clock::now();
+    const std::clock_t start = std::clock();
     for (int pass = 0; pass < kSearchPasses; ++pass)
       for (const ReadyBoard& board : boards) benchmark::DoNotOptimize(FindBestMove(board));
-    const Clock::time_point middle = Clock::now();
+    const std::clock_t middle = std::clock();
     for (const ReadyBoard& board : boards) benchmark::DoNotOptimize(oracle::FindBestMove(board));
     searching += middle - start;
-    plain += Clock::now() - middle;
+    plain += std::clock() - middle;
   }
   const double boardsSearched = static_cast<double>(state.iterations()) * static_cast<double>(boards.size());
-  const double searchMicros = std::chrono::duration<double, std::micro>(searching).count() / (boardsSearched * kSearchPasses);
-  const double plainMicros = std::chrono::duration<double, std::micro>(plain).count() / boardsSearched;
+  const double microsPerTick = 1e6 / CLOCKS_PER_SEC;
+  const double searchMicros = static_cast<double>(searching) * microsPerTick / (boardsSearched * kSearchPasses);
+  const double plainMicros = static_cast<double>(plain) * microsPerTick / boardsSearched;
   state.counters["search_us"] = searchMicros;
   state.counters["plain_rules_us"] = plainMicros;
   state.counters["times_faster"] = plainMicros / searchMicros;
