@@ -21,14 +21,21 @@ bool SimBoard::Consistent() const {
 
 SimBoard FromBoard(const ReadyBoard& ready) {
   SimBoard sim;
+  std::array<std::array<uint32_t, kBoardSize + 1>, kStar + 1> fields{};  // per kind and column
   for (int32_t c = 1; c <= kBoardSize; ++c) {
     if (ready.topRow[c] == 0) continue;
-    sim.height[c] = static_cast<int8_t>(kBoardSize + 1 - ready.topRow[c]);
-    for (int p = 0; p < sim.height[c]; ++p) {
+    const int height = kBoardSize + 1 - ready.topRow[c];
+    uint64_t stack = 0;
+    for (int p = 0; p < height; ++p) {
       const TileKind kind = ready.board.At(c, kBoardSize - p);
-      sim.stack[c] |= static_cast<uint64_t>(kind) << (kNibble * p);
-      sim.ofKind[kind] |= Bit(c, p);
+      stack |= static_cast<uint64_t>(kind) << (kNibble * p);
+      fields[kind][c] |= 1u << p;
     }
+    sim.stack[c] = stack;
+    sim.height[c] = static_cast<int8_t>(height);
+  }
+  for (int k = 1; k <= kStar; ++k) {
+    for (int32_t c = 1; c <= kBoardSize; ++c) sim.ofKind[k] |= Bits{fields[k][c]} << ColumnShift(c);
   }
   assert(sim.Consistent());
   return sim;

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <bit>
+#include <cassert>
 #include <cstdint>
 
 #include "board/board.h"
@@ -45,11 +46,23 @@ constexpr Bits Flood(Bits seed, Bits within) {
   }
 }
 
-// Calls visit(bit) for every cell of `set`, lowest bit first; bit is 11 (c - 1) + p.
-template <typename Visit>
-void ForEachCell(Bits set, Visit visit) {
-  for (auto low = static_cast<uint64_t>(set); low != 0; low &= low - 1) visit(std::countr_zero(low));
-  for (auto high = static_cast<uint64_t>(set >> 64); high != 0; high &= high - 1) visit(64 + std::countr_zero(high));
+// The 4-connected regions of `set`, flooded one by one.
+inline int FloodRegions(Bits set) {
+  const Bits alone = set & ~Neighbours(set);
+  int regions = Count(alone);
+  for (set &= ~alone; set != 0; ++regions) set &= ~Flood(Lowest(set), set);
+  return regions;
+}
+
+// The 4-connected regions of `set` as V - E + B: its cells, less its pairs of touching cells,
+// plus its 2 x 2 blocks (Euler's formula for the grid graph of the set). Exact when no region
+// encloses a cell, which takes eight cells around it: always so for the groups of a board on
+// which nothing clears.
+inline int EulerRegions(Bits set) {
+  const Bits vertical = set & (set >> 1);                      // cells with one of the set above
+  const Bits horizontal = set & (set >> kColumnStride);        // cells with one to the right
+  const Bits blocks = vertical & (vertical >> kColumnStride);  // lower left cells of 2 x 2 blocks
+  return Count(set) - Count(vertical) - Count(horizontal) + Count(blocks);
 }
 
 // A column's stack of kinds: position p in bits 4p..4p+3, the bottom tile in the lowest nibble,
@@ -61,6 +74,14 @@ static_assert(kNibble * kBoardSize <= 64, "a column's stack fits in 64 bits");
 constexpr uint64_t LowNibbles(int cells) { return (uint64_t{1} << (kNibble * cells)) - 1; }
 constexpr TileKind NibbleAt(uint64_t stack, int p) {
   return static_cast<TileKind>((stack >> (kNibble * p)) & ((1u << kNibble) - 1));
+}
+// Bit 4p of each of the ten nibbles of a column's stack.
+constexpr uint64_t kNibbleLowBits = 0x1111111111ull;
+static_assert(kNibbleLowBits == LowNibbles(kBoardSize) / 15, "one low bit per nibble of a column");
+// Bit 4p is set where the nibbles p of `a` and `b` are equal.
+constexpr uint64_t EqualNibbles(uint64_t a, uint64_t b) {
+  const uint64_t differ = a ^ b;
+  return ~(differ | differ >> 1 | differ >> 2 | differ >> 3) & kNibbleLowBits;
 }
 
 // The simulated board twice over: per column a stack of kinds, and per kind a set of cells.
@@ -75,16 +96,46 @@ struct SimBoard {
     for (int k = 1; k <= kStar; ++k) all |= ofKind[k];
     return all;
   }
-  // Rebuilds the kind sets of one column from its stack.
-  void RebuildKinds(int32_t column) {
-    const Bits field = Bits{kColumnField} << ColumnShift(column);
-    for (int k = 1; k <= kStar; ++k) ofKind[k] &= ~field;
-    for (int p = 0; p < height[column]; ++p) ofKind[KindAt(column, p)] |= Bit(column, p);
+  // Rebuilds the kind sets of one column from its stack, from position `from` up.
+  void RebuildKinds(int32_t column, int from) {
+    std::array<uint32_t, kStar + 1> fields{};
+    for (int p = from; p < height[column]; ++p) fields[KindAt(column, p)] |= 1u << p;
+    const Bits rebuilt = Bits{kColumnField & ~((1u << from) - 1)} << ColumnShift(column);
+    for (int k = 1; k <= kStar; ++k) {
+      if (fields[k] == 0 && (ofKind[k] & rebuilt) == 0) continue;
+      ofKind[k] = (ofKind[k] & ~rebuilt) | (Bits{fields[k]} << ColumnShift(column));
+    }
+  }
+  // The same-kind groups of a board on which nothing clears (see EulerRegions).
+  int Groups() const {
+    int groups = 0;
+    for (int k = 1; k <= kStar; ++k) groups += EulerRegions(ofKind[k]);
+    assert(groups == GroupsFlooded());
+    return groups;
+  }
+  // The same-kind groups of any board, flooded one by one: slower, for checks.
+  int GroupsFlooded() const {
+    int groups = 0;
+    for (int k = 1; k <= kStar; ++k) groups += FloodRegions(ofKind[k]);
+    return groups;
   }
   // Both views agree, every stack is gapless, and nothing lies outside the board.
   bool Consistent() const;
 };
 
 SimBoard FromBoard(const ReadyBoard& ready);
+
+// The groups of five or more that one cascade step clears.
+struct Clearing {
+  Bits cells = 0;
+  int16_t groups = 0;
+  int16_t tiles = 0;
+  void Add(Bits group, int size) {
+    cells |= group;
+    ++groups;
+    tiles = static_cast<int16_t>(tiles + size);
+  }
+  friend bool operator==(const Clearing&, const Clearing&) = default;
+};
 
 }  // namespace vorlint::bitboard

@@ -1,182 +1,157 @@
 #include "board/lifted_board.h"
 
+#include <bit>
 #include <cassert>
 
 namespace vorlint::bitboard {
 
 namespace {
 
-// Bit 4p of each of the ten nibbles of a column's stack.
-constexpr uint64_t kNibbleLowBits = 0x1111111111ull;
-static_assert(kNibbleLowBits == LowNibbles(kBoardSize) / 15, "one low bit per nibble of a column");
-
-// Bit 4p is set where the nibbles p of `a` and `b` are equal.
-constexpr uint64_t EqualNibbles(uint64_t a, uint64_t b) {
-  const uint64_t differ = a ^ b;
-  return ~(differ | differ >> 1 | differ >> 2 | differ >> 3) & kNibbleLowBits;
+// Whether the tiles of one kind hold a group of five or more.
+bool HoldsGroupOfFive(Bits kind) {
+  if (Count(kind) < 5) return false;
+  // Tiles with a neighbour of the kind below, above, left and right of them.
+  const Bits below = kind & (kind << 1), above = kind & (kind >> 1);
+  const Bits left = kind & (kind << kColumnStride), right = kind & (kind >> kColumnStride);
+  const Bits some = below | above | left | right;
+  const Bits several = (below & above) | (left & right) | ((below | above) & (left | right));
+  // A tile with one neighbour whose one neighbour it is: a pair apart. Only the rest is flooded,
+  // and only while enough of it is left to make five.
+  const Bits ends = some & ~several;
+  Bits rest = some & ~(ends & Neighbours(ends));
+  for (int left = Count(rest); left >= 5;) {
+    const Bits group = Flood(Lowest(rest), kind);
+    const int size = Count(group);
+    if (size >= 5) return true;
+    rest &= ~group;
+    left -= size;
+  }
+  return false;
 }
 
 }  // namespace
 
 LiftedBoard::LiftedBoard(const SimBoard& sim) {
-  for (int32_t c = 1; c <= kBoardSize; ++c) board_.stack[c] = sim.stack[c], height_[c] = sim.height[c];
-  board_.ofKind = sim.ofKind;
-  now_ = board_;
+  for (int32_t c = 1; c <= kBoardSize; ++c) boardStack_[c] = sim.stack[c], height_[c] = sim.height[c];
+  boardOfKind_ = sim.ofKind;
   for (int k = 1; k <= kStar; ++k) {
-    Bits rest = sim.ofKind[k];
-    const Bits alone = rest & ~Neighbours(rest);
-    ForEachCell(alone, [&](int bit) { Label(Bits{1} << bit); });
-    for (rest &= ~alone; rest != 0;) {
-      const Bits group = Flood(Lowest(rest), rest);
-      rest &= ~group;
-      Label(group);
-    }
+    boardGroups_ = static_cast<int16_t>(boardGroups_ + EulerRegions(sim.ofKind[k]));
+    holdsClearingGroup_ = holdsClearingGroup_ || HoldsGroupOfFive(sim.ofKind[k]);
   }
-  board_ = now_;
-  boardGroupsEnd_ = nextGroup_;
-  assert(Consistent());
-}
-
-// Gives `cells`, one whole group of the current board, a new number.
-void LiftedBoard::Label(Bits cells) {
-  const int group = nextGroup_++;
-  assert(group <= kMostGroups);
-  const int size = Count(cells);
-  now_.groupSize[group] = static_cast<int8_t>(size);
-  if (size > largestGroup_) largestGroup_ = size;
-  ForEachCell(cells, [&](int bit) { now_.label[bit + kColumnStride] = static_cast<uint8_t>(group); });
-  ++now_.groups;
+  stack_ = boardStack_;
+  ofKind_ = boardOfKind_;
+  groups_ = boardGroups_;
+  assert(holdsClearingGroup_ || Consistent());
 }
 
 void LiftedBoard::BeginColumn(int32_t column) {
-  now_ = board_;
-  nextGroup_ = boardGroupsEnd_;
+  assert(!holdsClearingGroup_ && column >= 1 && column <= kBoardSize);
+  stack_[column_] = boardStack_[column_];
+  ofKind_ = boardOfKind_;
+  groups_ = boardGroups_;
   column_ = column;
   liftBase_ = height_[column];
   liftedCount_ = 0;
   lifted_ = 0;
+  liftedCells_ = 0;
+  liftedPairs_ = 0;
   runs_ = 0;
+  liftedOfKind_ = {};
 }
 
 void LiftedBoard::LiftNext() {
   assert(column_ != 0 && liftBase_ > 0);
   const int p = --liftBase_;
-  const TileKind kind = NibbleAt(board_.stack[column_], p);
-  const Bits cell = Bit(column_, p);
-  now_.stack[column_] &= LowNibbles(p);
-  lifted_ = board_.stack[column_] >> (kNibble * p);
-  if (liftedCount_++ > 0 && NibbleAt(lifted_, 1) == kind) {
-    runOf_[p] = runOf_[p + 1];
-  } else {
-    runOf_[p] = static_cast<int8_t>(runs_);
-    runLength_[runs_++] = 0;
+  const uint64_t column = stack_[column_];
+  const TileKind kind = NibbleAt(column, p);
+  // The tile's pairs and blocks go with it; the tile above it is lifted already.
+  const bool left = NibbleAt(stack_[column_ - 1], p) == kind;
+  const bool right = NibbleAt(stack_[column_ + 1], p) == kind;
+  const bool below = p > 0 && NibbleAt(column, p - 1) == kind;
+  int blocks = 0;
+  if (below) {
+    blocks = (left && NibbleAt(stack_[column_ - 1], p - 1) == kind) + (right && NibbleAt(stack_[column_ + 1], p - 1) == kind);
   }
-  ++runLength_[runOf_[p]];
+  groups_ = static_cast<int16_t>(groups_ - 1 + left + right + below - blocks);
+  stack_[column_] = column & LowNibbles(p);
+  ofKind_[kind] &= ~Bit(column_, p);
 
-  // The tile leaves its group. A tile with one neighbour in it is an end, and the rest holds
-  // together; with more, the group may fall apart: the piece of its lowest neighbour keeps the
-  // number, the others get new ones.
-  const int group = now_.label[LabelIndex(column_, p)];
-  now_.label[LabelIndex(column_, p)] = 0;
-  now_.ofKind[kind] &= ~cell;
-  Bits touching = Neighbours(cell) & now_.ofKind[kind];
-  if (touching == 0) {
-    --now_.groups;
-  } else if (Count(touching) == 1) {
-    --now_.groupSize[group];
-  } else {
-    const Bits kept = Flood(Lowest(touching), now_.ofKind[kind]);
-    now_.groupSize[group] = static_cast<int8_t>(Count(kept));
-    for (touching &= ~kept; touching != 0;) {
-      const Bits piece = Flood(Lowest(touching), now_.ofKind[kind]);
-      touching &= ~piece;
-      Label(piece);
-    }
-  }
+  const bool joinsRun = liftedCount_ > 0 && NibbleAt(lifted_, 0) == kind;
+  lifted_ = (lifted_ << kNibble) | static_cast<uint64_t>(kind);
+  liftedCells_ = (liftedCells_ << kNibble) | 1;
+  liftedPairs_ = (liftedPairs_ << kNibble) | (joinsRun ? 1 : 0);
+  runs_ += joinsRun ? 0 : 1;
+  ++liftedCount_;
+  for (uint16_t& ofKind : liftedOfKind_) ofKind = static_cast<uint16_t>(ofKind << 1);
+  liftedOfKind_[kind] |= 1;
   assert(Consistent());
 }
 
-DropVerdict LiftedBoard::Drop(int32_t target) const {
-  assert(target >= 1 && target <= kBoardSize && target != column_);
-  const uint64_t below = now_.stack[target];
+DropVerdict LiftedBoard::DropTouching(int32_t target, uint64_t besideLeft, uint64_t besideRight, bool onEqual) const {
   const int landing = height_[target];
-  assert(landing > 0 && landing + liftedCount_ <= kBoardSize);
-  // The dropped tiles, and those beside them in the neighbouring columns that are of their kind.
   const uint64_t dropped = lifted_ << (kNibble * landing);
-  const uint64_t droppedCells = (kNibbleLowBits & LowNibbles(liftedCount_)) << (kNibble * landing);
-  const uint64_t besideLeft = EqualNibbles(dropped, now_.stack[target - 1]) & droppedCells;
-  const uint64_t besideRight = EqualNibbles(dropped, now_.stack[target + 1]) & droppedCells;
-  const bool onEqual = NibbleAt(below, landing - 1) == NibbleAt(lifted_, 0);
-  const int16_t apart = static_cast<int16_t>(now_.groups + runs_);  // before any run joins a group
-  if ((besideLeft | besideRight) == 0 && !onEqual) return {false, apart};
+  const TileKind lowest = NibbleAt(lifted_, 0);
+  // The new pairs, and the new 2 x 2 blocks: two dropped tiles of one kind beside two of theirs,
+  // or the lowest on its kind beside two more.
+  const int pairs = std::popcount(besideLeft) + std::popcount(besideRight) + (onEqual ? 1 : 0);
+  const uint64_t droppedPairs = liftedPairs_ << (kNibble * landing);
+  int blocks = std::popcount(besideLeft & (besideLeft >> kNibble) & droppedPairs) +
+               std::popcount(besideRight & (besideRight >> kNibble) & droppedPairs);
+  const uint64_t lowestCell = uint64_t{1} << (kNibble * landing);
+  if (onEqual) {
+    blocks += ((besideLeft & lowestCell) != 0 && NibbleAt(stack_[target - 1], landing - 1) == lowest) +
+              ((besideRight & lowestCell) != 0 && NibbleAt(stack_[target + 1], landing - 1) == lowest);
+  }
+  DropVerdict verdict;
+  verdict.groups = static_cast<int16_t>(groups_ + runs_ - pairs + blocks);
 
-  // Each run of the stack starts a class of its own; a touched group joins the class of the run
-  // that touches it, and a group touched by runs of two classes merges them.
-  std::array<int8_t, kBoardSize> classOf{}, classSize{};
-  for (int run = 0; run < runs_; ++run) classOf[run] = static_cast<int8_t>(run), classSize[run] = runLength_[run];
-  const auto root = [&](int run) {
-    while (classOf[run] != run) run = classOf[run];
-    return run;
-  };
-  std::array<uint8_t, 2 * kBoardSize + 1> touchedGroup{}, touchedBy{};
-  int touched = 0;
-  int joins = 0;  // groups and classes that became one
-  // Whether the tile at `position` of the target column, touching label `at`, completes five.
-  const auto touch = [&](int position, int at) {
-    const uint8_t group = now_.label[at];
-    const int run = root(runOf_[liftBase_ + position - landing]);
-    for (int i = 0; i < touched; ++i) {
-      if (touchedGroup[i] != group) continue;
-      const int other = root(touchedBy[i]);
-      if (other == run) return false;
-      classOf[run] = static_cast<int8_t>(other);
-      classSize[other] = static_cast<int8_t>(classSize[other] + classSize[run]);
-      ++joins;
-      return classSize[other] >= kClearingSize;
+  // Every group of five holds a dropped tile that touches its kind: flood from those kinds.
+  uint32_t kinds = 0;
+  for (uint64_t rest = besideLeft | besideRight | (onEqual ? lowestCell : 0); rest != 0; rest &= rest - 1) {
+    kinds |= 1u << NibbleAt(dropped, std::countr_zero(rest) / kNibble);
+  }
+  for (; kinds != 0; kinds &= kinds - 1) {
+    const int kind = std::countr_zero(kinds);
+    const Bits cells = Bits{liftedOfKind_[kind]} << (ColumnShift(target) + landing);
+    const Bits within = ofKind_[kind] | cells;
+    for (Bits seeds = cells; seeds != 0;) {
+      const Bits group = Flood(Lowest(seeds), within);
+      if (const int size = Count(group); size >= kClearingSize) verdict.clearing.Add(group, size);
+      seeds &= ~group;
     }
-    touchedGroup[touched] = group;
-    touchedBy[touched++] = static_cast<uint8_t>(run);
-    classSize[run] = static_cast<int8_t>(classSize[run] + now_.groupSize[group]);
-    ++joins;
-    return classSize[run] >= kClearingSize;
-  };
-  if (onEqual && touch(landing, LabelIndex(target, landing - 1))) return {true, 0};
-  for (uint64_t rest = besideLeft; rest != 0; rest &= rest - 1) {
-    const int position = std::countr_zero(rest) / kNibble;
-    if (touch(position, LabelIndex(target - 1, position))) return {true, 0};
   }
-  for (uint64_t rest = besideRight; rest != 0; rest &= rest - 1) {
-    const int position = std::countr_zero(rest) / kNibble;
-    if (touch(position, LabelIndex(target + 1, position))) return {true, 0};
-  }
-  return {false, static_cast<int16_t>(apart - joins)};
+  return verdict;
 }
 
-// Every tile has the label of its group, the labels and the sizes match the groups found afresh,
-// and the count matches the labels in use.
+// The column stacks and the kind sets agree, the lifted stack is what left its column, and the
+// group count matches the groups found afresh.
 bool LiftedBoard::Consistent() const {
-  Bits occupied = 0;
-  for (int k = 1; k <= kStar; ++k) occupied |= now_.ofKind[k];
-  std::array<bool, kMostGroups + 1> seen{};
-  int groups = 0;
-  for (int32_t c = 0; c <= kBoardSize + 1; ++c) {
-    for (int p = 0; p < kColumnStride; ++p) {
-      const uint8_t group = now_.label[LabelIndex(c, p)];
-      const bool onBoard = c >= 1 && c <= kBoardSize && p < kBoardSize;
-      const TileKind kind = onBoard ? NibbleAt(now_.stack[c], p) : kEmpty;
-      if (onBoard && ((occupied & Bit(c, p)) != 0) != (kind != kEmpty)) return false;
-      if ((group != 0) != (kind != kEmpty)) return false;
-      if (group == 0) continue;
-      if ((now_.ofKind[kind] & Bit(c, p)) == 0) return false;
-      const Bits region = Flood(Bit(c, p), now_.ofKind[kind]);
-      if (Count(region) != now_.groupSize[group]) return false;
-      bool same = true;
-      ForEachCell(region, [&](int bit) { same = same && now_.label[bit + kColumnStride] == group; });
-      if (!same) return false;
-      if (!seen[group]) seen[group] = true, ++groups;
+  if (stack_[0] != 0 || stack_[kBoardSize + 1] != 0) return false;
+  for (int32_t c = 1; c <= kBoardSize; ++c) {
+    for (int p = 0; p < kBoardSize; ++p) {
+      const TileKind kind = NibbleAt(stack_[c], p);
+      for (int k = 1; k <= kStar; ++k) {
+        if (((ofKind_[k] & Bit(c, p)) != 0) != (kind == k)) return false;
+      }
     }
   }
-  return groups == now_.groups;
+  if (column_ != 0) {
+    if (lifted_ != boardStack_[column_] >> (kNibble * liftBase_)) return false;
+    if (liftedCount_ != height_[column_] - liftBase_) return false;
+    if (stack_[column_] != (boardStack_[column_] & LowNibbles(liftBase_))) return false;
+    int runs = 0;
+    for (int i = 0; i < liftedCount_; ++i) {
+      const TileKind kind = NibbleAt(lifted_, i);
+      const bool joinsRun = i > 0 && NibbleAt(lifted_, i - 1) == kind;
+      runs += joinsRun ? 0 : 1;
+      if (i > 0 && ((liftedPairs_ >> (kNibble * (i - 1))) & 1) != (joinsRun ? 1u : 0u)) return false;
+      if (((liftedOfKind_[kind] >> i) & 1) == 0) return false;
+    }
+    if (runs != runs_ || liftedCells_ != (kNibbleLowBits & LowNibbles(liftedCount_))) return false;
+  }
+  int groups = 0;
+  for (int k = 1; k <= kStar; ++k) groups += FloodRegions(ofKind_[k]);
+  return groups == groups_;
 }
 
 }  // namespace vorlint::bitboard

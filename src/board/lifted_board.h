@@ -1,10 +1,14 @@
-// The board with a stack lifted off one column and every same-kind group labelled, so that a
-// drop can be judged from the groups it touches without simulating it: whether a group of five
-// forms, and if none does, how many groups the board then holds. Nine of ten moves on a full
-// board clear nothing; only the others need the cascade.
+// The board with a stack lifted off one column, to judge a drop of that stack without
+// simulating it: whether a group of five forms, and if none does, how many groups the board then
+// holds. Nine of ten moves on a full board clear nothing; only the others need the cascade.
+//
+// The groups are counted as V - E + B, not labelled (see EulerRegions): a lift or a drop changes
+// the tiles, the pairs and the blocks of a kind only around the tiles it moves, which takes a
+// few nibble compares to follow.
 #pragma once
 
 #include <array>
+#include <cassert>
 #include <cstdint>
 
 #include "board/bit_board.h"
@@ -12,73 +16,75 @@
 namespace vorlint::bitboard {
 
 struct DropVerdict {
-  bool clears = false;  // the drop forms a group of five or more
-  int16_t groups = 0;   // groups on the board after the drop; set only when nothing clears
-  friend bool operator==(const DropVerdict&, const DropVerdict&) = default;
+  Clearing clearing;   // the groups of five or more that the drop forms: the cascade's first step
+  int16_t groups = 0;  // groups on the board after the drop; meaningful only when nothing clears
+  bool Clears() const { return clearing.groups > 0; }
 };
 
-// Lifts grow one tile at a time from the top of a column down, the order in which each tile's
-// groups can be split: a lift only removes the top tile of the column as it stands.
+// Lifts grow one tile at a time from the top of a column down, so that each lift takes away the
+// top tile of the column as it stands:
 //
 //   LiftedBoard lifted(sim);
 //   if (!lifted.HoldsClearingGroup())
 //     for each column c: lifted.BeginColumn(c); then per tile of c, top first: lifted.LiftNext(),
-//     and lifted.Drop(t) for each legal target t.
+//     and lifted.Drop(t) for each column t other than c that has a tile and room for the stack.
 //
 // The judgement holds only for a board without a group of five: then any group of five after a
-// drop holds a dropped tile, and every group it takes in is one of those it touches.
+// drop holds a dropped tile.
 class LiftedBoard {
  public:
   explicit LiftedBoard(const SimBoard& sim);
 
-  // Whether the board as given already holds a group of five; the drops cannot be judged then.
-  bool HoldsClearingGroup() const { return largestGroup_ >= kClearingSize; }
+  // Whether the board as given already holds a group of five; drops cannot be judged then.
+  bool HoldsClearingGroup() const { return holdsClearingGroup_; }
 
-  // Puts back the tiles of the previous column, which then holds no lifted tile.
+  // Puts back the tiles lifted so far; the next lift starts at the top of `column`.
   void BeginColumn(int32_t column);
-  // Adds the next tile of the column below the lifted stack.
+  // Adds the next tile of the column, below the lifted stack.
   void LiftNext();
-  int LiftedCount() const { return liftedCount_; }
   // Drops the lifted stack on `target`, a column other than the lifted one with a tile and room.
-  DropVerdict Drop(int32_t target) const;
+  DropVerdict Drop(int32_t target) const {
+    assert(target >= 1 && target <= kBoardSize && target != column_);
+    const int landing = height_[target];
+    assert(liftedCount_ > 0 && landing > 0 && landing + liftedCount_ <= kBoardSize);
+    // The tiles beside the dropped ones that are of their kinds, and whether the lowest lands on its kind.
+    const uint64_t dropped = lifted_ << (kNibble * landing);
+    const uint64_t droppedCells = liftedCells_ << (kNibble * landing);
+    const uint64_t besideLeft = EqualNibbles(dropped, stack_[target - 1]) & droppedCells;
+    const uint64_t besideRight = EqualNibbles(dropped, stack_[target + 1]) & droppedCells;
+    const bool onEqual = NibbleAt(stack_[target], landing - 1) == NibbleAt(lifted_, 0);
+    // Most drops touch nothing of their kinds: each run of the stack is then a group of its own.
+    if ((besideLeft | besideRight) == 0 && !onEqual) return {{}, static_cast<int16_t>(groups_ + runs_)};
+    return DropTouching(target, besideLeft, besideRight, onEqual);
+  }
 
  private:
   static constexpr int kClearingSize = 5;
-  // Groups are numbered from 1: up to 100 on the board, and a lift splits the group of the
-  // lifted tile into at most three, its neighbours left, right and below. 0 means no group.
-  static constexpr int kMostGroups = kBoardSize * kBoardSize + 3 * kBoardSize;
-  static_assert(kMostGroups < 256, "group numbers fit in a byte");
-  // The label of cell (c, p) is at 11 c + p: bit 11 (c - 1) + p of a cell set, moved up by one
-  // column, so that the empty border columns 0 and 11 are labelled (0) as well.
-  static constexpr int kLabels = kColumnStride * (kBoardSize + 2);
-  static constexpr int LabelIndex(int32_t column, int p) { return kColumnStride * column + p; }
-
-  // The board, and where it comes back to at every BeginColumn.
-  struct Layout {
-    std::array<uint64_t, kBoardSize + 2> stack{};  // index 0..11: the border columns are empty
-    std::array<Bits, kStar + 1> ofKind{};          // index 1..7
-    std::array<uint8_t, kLabels> label{};          // see LabelIndex
-    std::array<int8_t, kMostGroups + 1> groupSize{};  // by group number
-    int16_t groups = 0;                            // groups labelled on the board
-  };
-
-  void Label(Bits cells);
+  DropVerdict DropTouching(int32_t target, uint64_t besideLeft, uint64_t besideRight, bool onEqual) const;
   bool Consistent() const;
 
-  Layout board_;  // as given
-  std::array<int8_t, kBoardSize + 2> height_{};  // index 1..10: tiles in the column as given
-  Layout now_;    // with the current stack lifted
-  int nextGroup_ = 1;       // the next free group number; those of the board as given come first
-  int boardGroupsEnd_ = 1;  // group numbers below this one belong to the board as given
-  int largestGroup_ = 0;
+  // The board as given.
+  std::array<uint64_t, kBoardSize + 2> boardStack_{};  // index 0..11: the border columns are empty
+  std::array<Bits, kStar + 1> boardOfKind_{};          // index 1..7
+  std::array<int8_t, kBoardSize + 2> height_{};        // index 1..10: tiles in the column
+  int16_t boardGroups_ = 0;
+  bool holdsClearingGroup_ = false;
 
-  int32_t column_ = 0;          // the column lifted from, 0 before the first BeginColumn
-  int liftBase_ = 0;            // position of the lowest lifted tile in its column
+  // The board with the stack lifted: only the lifted column differs from the board as given.
+  std::array<uint64_t, kBoardSize + 2> stack_{};
+  std::array<Bits, kStar + 1> ofKind_{};
+  int16_t groups_ = 0;
+
+  // The lifted stack.
+  int32_t column_ = 0;   // the column lifted from; 0 before the first BeginColumn
+  int liftBase_ = 0;     // position of its bottom tile in that column
   int liftedCount_ = 0;
-  uint64_t lifted_ = 0;         // the lifted stack as a column stack: its bottom tile in nibble 0
-  int runs_ = 0;                // runs of equal kinds in the lifted stack, numbered from its top
-  std::array<int8_t, kBoardSize> runOf_{};      // by position in the column: the run of that tile
-  std::array<int8_t, kBoardSize> runLength_{};  // by run number
+  uint64_t lifted_ = 0;  // as a column stack: its bottom tile in nibble 0
+  uint64_t liftedCells_ = 0;  // bit 4i set for each of its tiles
+  uint64_t liftedPairs_ = 0;  // bit 4i set where its tiles i and i + 1 are of one kind
+  int runs_ = 0;              // runs of one kind from bottom to top: its groups on its own
+  // Per kind 1..7: bit i set where its tile i is of the kind. Eight lanes, shifted together.
+  std::array<uint16_t, kStar + 1> liftedOfKind_{};
 };
 
 }  // namespace vorlint::bitboard

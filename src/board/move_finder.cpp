@@ -34,27 +34,22 @@ Bits LiftAndDrop(SimBoard& sim, int32_t column, int32_t row, int32_t target) {
   return dropped;
 }
 
-struct Clearing {
-  Bits cells = 0;
-  int groups = 0;
-  int tiles = 0;
-};
-
 // The groups of five or more that hold at least one cell of `changed`. Every group that does
 // not was already there, smaller than five, before the cells of `changed` moved.
 Clearing FindClearing(const SimBoard& sim, Bits changed) {
   Clearing clearing;
   for (int k = 1; k <= kStar; ++k) {
     const Bits ofKind = sim.ofKind[k];
-    if (Count(ofKind) < 5) continue;
-    for (Bits seeds = ofKind & changed; seeds != 0;) {
-      const Bits group = Flood(Lowest(seeds), ofKind);
+    Bits seeds = ofKind & changed;
+    if (seeds == 0 || Count(ofKind) < 5) continue;
+    // The groups of all the seeds together: most often fewer than five tiles between them.
+    const Bits reached = Flood(seeds, ofKind);
+    if (Count(reached) < 5) continue;
+    while (seeds != 0) {
+      const Bits group = Flood(Lowest(seeds), reached);
       seeds &= ~group;
       const int size = Count(group);
-      if (size < 5) continue;
-      clearing.cells |= group;
-      ++clearing.groups;
-      clearing.tiles += size;
+      if (size >= 5) clearing.Add(group, size);
     }
   }
   return clearing;
@@ -82,40 +77,26 @@ Bits RemoveWithGravity(SimBoard& sim, Bits cleared, BoardCell specialCell, MoveO
       sim.stack[c] = (sim.stack[c] & LowNibbles(p)) | ((sim.stack[c] >> 4) & ~LowNibbles(p));
     }
     sim.height[c] = static_cast<int8_t>(sim.height[c] - std::popcount(field));
-    sim.RebuildKinds(c);
-    const uint32_t fell = ((1u << sim.height[c]) - 1) & ~((1u << std::countr_zero(field)) - 1);
+    const int lowest = std::countr_zero(field);  // the tiles below it stay
+    sim.RebuildKinds(c, lowest);
+    const uint32_t fell = ((1u << sim.height[c]) - 1) & ~((1u << lowest) - 1);
     moved |= Bits{fell} << ColumnShift(c);
   }
   assert(sim.Consistent());
   return moved;
 }
 
-// Clears until nothing clears; `changed` holds the cells that moved since the board last had
-// no group of five. Leaves groupsLeft to the caller.
-MoveOutcome Cascade(SimBoard& sim, Bits changed, BoardCell specialCell) {
+// Clears `clearing` and what follows until nothing clears. Leaves groupsLeft to the caller.
+MoveOutcome Cascade(SimBoard& sim, Clearing clearing, BoardCell specialCell) {
   MoveOutcome outcome;
-  for (;;) {
-    const Clearing clearing = FindClearing(sim, changed);
-    if (clearing.groups == 0) return outcome;
+  while (clearing.groups > 0) {
     outcome.cleared = static_cast<int16_t>(outcome.cleared + clearing.tiles);
-    if (clearing.groups > 1) outcome.comboSize = static_cast<int16_t>(clearing.tiles);
+    if (clearing.groups > 1) outcome.comboSize = clearing.tiles;
     ++outcome.chainSteps;
-    changed = RemoveWithGravity(sim, clearing.cells, specialCell, outcome);
+    // Every group of five from now on holds a tile that fell.
+    clearing = FindClearing(sim, RemoveWithGravity(sim, clearing.cells, specialCell, outcome));
   }
-}
-
-// Same-kind regions of any size; counting stops at `limit`, which is enough to know that a
-// board does not leave fewer groups than that.
-int CountGroups(const SimBoard& sim, int limit) {
-  int groups = 0;
-  for (int k = 1; k <= kStar; ++k) {
-    Bits rest = sim.ofKind[k];
-    const Bits alone = rest & ~Neighbours(rest);
-    groups += Count(alone);
-    for (rest &= ~alone; rest != 0; ++groups) rest &= ~Flood(Lowest(rest), rest);
-    if (groups >= limit) return groups;
-  }
-  return groups;
+  return outcome;
 }
 
 // Whether the board holds a group of five already: a capture can catch one before the game
@@ -134,14 +115,10 @@ BestMove FindBestMoveInFull(const ReadyBoard& board, const SimBoard& base) {
         if (t == c || board.topRow[t] - lifted <= 0) continue;
         SimBoard sim = base;
         LiftAndDrop(sim, c, r, t);
-        MoveOutcome outcome = Cascade(sim, sim.Occupied(), board.specialCell);
-        if (outcome.cleared > best.outcome.cleared) {
-          outcome.groupsLeft = static_cast<int16_t>(CountGroups(sim, INT_MAX));
-        } else if (best.outcome.cleared == 0) {
-          const int groups = CountGroups(sim, best.outcome.groupsLeft);
-          if (groups >= best.outcome.groupsLeft) continue;
-          outcome.groupsLeft = static_cast<int16_t>(groups);
-        } else {
+        MoveOutcome outcome = Cascade(sim, FindClearing(sim, sim.Occupied()), board.specialCell);
+        outcome.groupsLeft = static_cast<int16_t>(sim.Groups());
+        if (outcome.cleared <= best.outcome.cleared &&
+            (best.outcome.cleared > 0 || outcome.groupsLeft >= best.outcome.groupsLeft)) {
           continue;
         }
         best = BestMove{c, r, t, board.topRow[t] - 1, outcome};
@@ -149,6 +126,16 @@ BestMove FindBestMoveInFull(const ReadyBoard& board, const SimBoard& base) {
     }
   }
   return best;
+}
+
+// A drop's judgement against its simulation, for debug builds: what it clears first, and when it
+// clears nothing, the groups it leaves.
+[[maybe_unused]] bool JudgedRightly(const SimBoard& base, int32_t column, int32_t row,
+                                    int32_t target, DropVerdict verdict) {
+  SimBoard sim = base;
+  const Bits dropped = LiftAndDrop(sim, column, row, target);
+  return FindClearing(sim, dropped) == verdict.clearing &&
+         (verdict.Clears() || sim.GroupsFlooded() == verdict.groups);
 }
 
 // The place of a move in the rules' loops: source row, then source column, then target column.
@@ -168,8 +155,9 @@ MoveOutcome SimulateMove(const ReadyBoard& board, int32_t column, int32_t row, i
   const SimBoard base = FromBoard(board);
   SimBoard sim = base;
   const Bits dropped = LiftAndDrop(sim, column, row, target);
-  MoveOutcome outcome = Cascade(sim, HoldsClearingGroup(base) ? sim.Occupied() : dropped, board.specialCell);
-  outcome.groupsLeft = static_cast<int16_t>(CountGroups(sim, INT_MAX));
+  MoveOutcome outcome =
+      Cascade(sim, FindClearing(sim, HoldsClearingGroup(base) ? sim.Occupied() : dropped), board.specialCell);
+  outcome.groupsLeft = static_cast<int16_t>(sim.Groups());
   return outcome;
 }
 
@@ -200,7 +188,8 @@ BestMove FindBestMove(const ReadyBoard& board) {
         const int32_t t = std::countr_zero(rest);
         const int order = MoveOrder(r, c, t);
         const DropVerdict verdict = lifted.Drop(t);
-        if (!verdict.clears) {
+        assert(JudgedRightly(base, c, r, t, verdict));
+        if (!verdict.Clears()) {
           // Only while nothing clears do the groups left count.
           if (best.outcome.cleared > 0 || !Precedes(verdict.groups, order, best.outcome.groupsLeft, bestOrder)) continue;
           MoveOutcome outcome;
@@ -210,8 +199,8 @@ BestMove FindBestMove(const ReadyBoard& board) {
           continue;
         }
         SimBoard sim = base;
-        const Bits dropped = LiftAndDrop(sim, c, r, t);
-        const MoveOutcome outcome = Cascade(sim, dropped, board.specialCell);
+        LiftAndDrop(sim, c, r, t);
+        const MoveOutcome outcome = Cascade(sim, verdict.clearing, board.specialCell);
         assert(outcome.cleared > 0);
         if (!Precedes(-outcome.cleared, order, -best.outcome.cleared, bestOrder)) continue;
         best = BestMove{c, r, t, board.topRow[t] - 1, outcome};
@@ -220,7 +209,7 @@ BestMove FindBestMove(const ReadyBoard& board) {
       }
     }
   }
-  if (best.outcome.cleared > 0) best.outcome.groupsLeft = static_cast<int16_t>(CountGroups(bestBoard, INT_MAX));
+  if (best.outcome.cleared > 0) best.outcome.groupsLeft = static_cast<int16_t>(bestBoard.Groups());
   return best;
 }
 
