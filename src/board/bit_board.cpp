@@ -4,6 +4,39 @@
 
 namespace vorlint::bitboard {
 
+namespace {
+
+// Whether the cells of `set` hold a 4-connected region of kClearingSize or more.
+bool HoldsClearingRegion(Bits set) {
+  if (Count(set) < kClearingSize) return false;
+  // Cells with a neighbour of the set below, above, left and right of them.
+  const Bits below = set & (set << 1), above = set & (set >> 1);
+  const Bits left = set & (set << kColumnStride), right = set & (set >> kColumnStride);
+  const Bits some = below | above | left | right;
+  const Bits several = (below & above) | (left & right) | ((below | above) & (left | right));
+  // A cell with one neighbour whose one neighbour it is: a pair apart. Only the rest is flooded,
+  // and only while enough of it is left to make a clearing region.
+  const Bits ends = some & ~several;
+  Bits rest = some & ~(ends & Neighbours(ends));
+  for (int unflooded = Count(rest); unflooded >= kClearingSize;) {
+    const Bits region = Flood(Lowest(rest), set);
+    const int size = Count(region);
+    if (size >= kClearingSize) return true;
+    rest &= ~region;
+    unflooded -= size;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool SimBoard::HoldsClearingGroup() const {
+  for (int k = 1; k <= kStar; ++k) {
+    if (HoldsClearingRegion(ofKind[k])) return true;
+  }
+  return false;
+}
+
 bool SimBoard::Consistent() const {
   for (int32_t c = 1; c <= kBoardSize; ++c) {
     if (height[c] < 0 || height[c] > kBoardSize) return false;

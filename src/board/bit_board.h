@@ -21,6 +21,9 @@ constexpr uint32_t kColumnField = (1u << kBoardSize) - 1;
 static_assert(kColumnStride == kBoardSize + 1, "one guard bit above every column");
 static_assert(kColumnStride * kBoardSize <= 128, "ten columns with their guard bits fit in 128 bits");
 
+// A group of this many tiles or more clears.
+constexpr int kClearingSize = 5;
+
 constexpr int ColumnShift(int32_t column) { return kColumnStride * (column - 1); }
 // Position p counts from the bottom of a column: p = 10 - row.
 constexpr Bits Bit(int32_t column, int p) { return Bits{1} << (ColumnShift(column) + p); }
@@ -77,7 +80,7 @@ constexpr TileKind NibbleAt(uint64_t stack, int p) {
 }
 // Bit 4p of each of the ten nibbles of a column's stack.
 constexpr uint64_t kNibbleLowBits = 0x1111111111ull;
-static_assert(kNibbleLowBits == LowNibbles(kBoardSize) / 15, "one low bit per nibble of a column");
+static_assert(kNibbleLowBits == LowNibbles(kBoardSize) / 0xF, "one low bit per nibble of a column");
 // Bit 4p is set where the nibbles p of `a` and `b` are equal.
 constexpr uint64_t EqualNibbles(uint64_t a, uint64_t b) {
   const uint64_t differ = a ^ b;
@@ -119,6 +122,8 @@ struct SimBoard {
     for (int k = 1; k <= kStar; ++k) groups += FloodRegions(ofKind[k]);
     return groups;
   }
+  // Whether a group of five or more stands on the board.
+  bool HoldsClearingGroup() const;
   // Both views agree, every stack is gapless, and nothing lies outside the board.
   bool Consistent() const;
 };

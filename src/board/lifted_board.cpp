@@ -5,47 +5,19 @@
 
 namespace vorlint::bitboard {
 
-namespace {
-
-// Whether the tiles of one kind hold a group of five or more.
-bool HoldsGroupOfFive(Bits kind) {
-  if (Count(kind) < 5) return false;
-  // Tiles with a neighbour of the kind below, above, left and right of them.
-  const Bits below = kind & (kind << 1), above = kind & (kind >> 1);
-  const Bits left = kind & (kind << kColumnStride), right = kind & (kind >> kColumnStride);
-  const Bits some = below | above | left | right;
-  const Bits several = (below & above) | (left & right) | ((below | above) & (left | right));
-  // A tile with one neighbour whose one neighbour it is: a pair apart. Only the rest is flooded,
-  // and only while enough of it is left to make five.
-  const Bits ends = some & ~several;
-  Bits rest = some & ~(ends & Neighbours(ends));
-  for (int left = Count(rest); left >= 5;) {
-    const Bits group = Flood(Lowest(rest), kind);
-    const int size = Count(group);
-    if (size >= 5) return true;
-    rest &= ~group;
-    left -= size;
-  }
-  return false;
-}
-
-}  // namespace
-
 LiftedBoard::LiftedBoard(const SimBoard& sim) {
+  assert(!sim.HoldsClearingGroup());
   for (int32_t c = 1; c <= kBoardSize; ++c) boardStack_[c] = sim.stack[c], height_[c] = sim.height[c];
   boardOfKind_ = sim.ofKind;
-  for (int k = 1; k <= kStar; ++k) {
-    boardGroups_ = static_cast<int16_t>(boardGroups_ + EulerRegions(sim.ofKind[k]));
-    holdsClearingGroup_ = holdsClearingGroup_ || HoldsGroupOfFive(sim.ofKind[k]);
-  }
+  boardGroups_ = static_cast<int16_t>(sim.Groups());
   stack_ = boardStack_;
   ofKind_ = boardOfKind_;
   groups_ = boardGroups_;
-  assert(holdsClearingGroup_ || Consistent());
+  assert(Consistent());
 }
 
 void LiftedBoard::BeginColumn(int32_t column) {
-  assert(!holdsClearingGroup_ && column >= 1 && column <= kBoardSize);
+  assert(column >= 1 && column <= kBoardSize);
   stack_[column_] = boardStack_[column_];
   ofKind_ = boardOfKind_;
   groups_ = boardGroups_;

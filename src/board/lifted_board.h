@@ -25,18 +25,13 @@ struct DropVerdict {
 // top tile of the column as it stands:
 //
 //   LiftedBoard lifted(sim);
-//   if (!lifted.HoldsClearingGroup())
-//     for each column c: lifted.BeginColumn(c); then per tile of c, top first: lifted.LiftNext(),
-//     and lifted.Drop(t) for each column t other than c that has a tile and room for the stack.
-//
-// The judgement holds only for a board without a group of five: then any group of five after a
-// drop holds a dropped tile.
+//   for each column c: lifted.BeginColumn(c); then per tile of c, top first: lifted.LiftNext(),
+//   and lifted.Drop(t) for each column t other than c that has a tile and room for the stack.
 class LiftedBoard {
  public:
+  // `sim` must hold no group of five (see SimBoard::HoldsClearingGroup): then every group of five
+  // after a drop holds a dropped tile, and no group encloses a cell.
   explicit LiftedBoard(const SimBoard& sim);
-
-  // Whether the board as given already holds a group of five; drops cannot be judged then.
-  bool HoldsClearingGroup() const { return holdsClearingGroup_; }
 
   // Puts back the tiles lifted so far; the next lift starts at the top of `column`.
   void BeginColumn(int32_t column);
@@ -59,7 +54,6 @@ class LiftedBoard {
   }
 
  private:
-  static constexpr int kClearingSize = 5;
   DropVerdict DropTouching(int32_t target, uint64_t besideLeft, uint64_t besideRight, bool onEqual) const;
   bool Consistent() const;
 
@@ -68,7 +62,6 @@ class LiftedBoard {
   std::array<Bits, kStar + 1> boardOfKind_{};          // index 1..7
   std::array<int8_t, kBoardSize + 2> height_{};        // index 1..10: tiles in the column
   int16_t boardGroups_ = 0;
-  bool holdsClearingGroup_ = false;
 
   // The board with the stack lifted: only the lifted column differs from the board as given.
   std::array<uint64_t, kBoardSize + 2> stack_{};

@@ -19,15 +19,14 @@ Bits LiftAndDrop(SimBoard& sim, int32_t column, int32_t row, int32_t target) {
   const int base = kBoardSize - row;  // position of the chosen tile in its column
   const int lifted = sim.height[column] - base;
   const int landing = sim.height[target];
-  const uint64_t stack = sim.stack[column] >> (4 * base);
+  const uint64_t stack = sim.stack[column] >> (kNibble * base);
   sim.stack[column] &= LowNibbles(base);
-  sim.stack[target] |= stack << (4 * landing);
+  sim.stack[target] |= stack << (kNibble * landing);
   sim.height[column] = static_cast<int8_t>(base);
   sim.height[target] = static_cast<int8_t>(landing + lifted);
   Bits dropped = 0;
   for (int i = 0; i < lifted; ++i) {
-    const auto kind = static_cast<TileKind>((stack >> (4 * i)) & 15);
-    sim.ofKind[kind] ^= Bit(column, base + i) | Bit(target, landing + i);
+    sim.ofKind[NibbleAt(stack, i)] ^= Bit(column, base + i) | Bit(target, landing + i);
     dropped |= Bit(target, landing + i);
   }
   assert(sim.Consistent());
@@ -41,15 +40,15 @@ Clearing FindClearing(const SimBoard& sim, Bits changed) {
   for (int k = 1; k <= kStar; ++k) {
     const Bits ofKind = sim.ofKind[k];
     Bits seeds = ofKind & changed;
-    if (seeds == 0 || Count(ofKind) < 5) continue;
+    if (seeds == 0 || Count(ofKind) < kClearingSize) continue;
     // The groups of all the seeds together: most often fewer than five tiles between them.
     const Bits reached = Flood(seeds, ofKind);
-    if (Count(reached) < 5) continue;
+    if (Count(reached) < kClearingSize) continue;
     while (seeds != 0) {
       const Bits group = Flood(Lowest(seeds), reached);
       seeds &= ~group;
       const int size = Count(group);
-      if (size >= 5) clearing.Add(group, size);
+      if (size >= kClearingSize) clearing.Add(group, size);
     }
   }
   return clearing;
@@ -74,7 +73,7 @@ Bits RemoveWithGravity(SimBoard& sim, Bits cleared, BoardCell specialCell, MoveO
     for (uint32_t rest = field; rest != 0;) {
       const int p = std::bit_width(rest) - 1;  // topmost first keeps the lower positions valid
       rest &= ~(1u << p);
-      sim.stack[c] = (sim.stack[c] & LowNibbles(p)) | ((sim.stack[c] >> 4) & ~LowNibbles(p));
+      sim.stack[c] = (sim.stack[c] & LowNibbles(p)) | ((sim.stack[c] >> kNibble) & ~LowNibbles(p));
     }
     sim.height[c] = static_cast<int8_t>(sim.height[c] - std::popcount(field));
     const int lowest = std::countr_zero(field);  // the tiles below it stay
@@ -99,12 +98,8 @@ MoveOutcome Cascade(SimBoard& sim, Clearing clearing, BoardCell specialCell) {
   return outcome;
 }
 
-// Whether the board holds a group of five already: a capture can catch one before the game
-// clears it. A cascade then has to start from every cell, not only from the dropped stack.
-bool HoldsClearingGroup(const SimBoard& sim) { return FindClearing(sim, sim.Occupied()).groups > 0; }
-
 // The moves in the rules' order, each simulated in full with a cascade that starts from every
-// cell: for a board that holds a group of five already.
+// cell.
 BestMove FindBestMoveInFull(const ReadyBoard& board, const SimBoard& base) {
   BestMove best;
   for (int32_t r = 1; r <= kBoardSize; ++r) {
@@ -156,15 +151,17 @@ MoveOutcome SimulateMove(const ReadyBoard& board, int32_t column, int32_t row, i
   SimBoard sim = base;
   const Bits dropped = LiftAndDrop(sim, column, row, target);
   MoveOutcome outcome =
-      Cascade(sim, FindClearing(sim, HoldsClearingGroup(base) ? sim.Occupied() : dropped), board.specialCell);
+      Cascade(sim, FindClearing(sim, base.HoldsClearingGroup() ? sim.Occupied() : dropped), board.specialCell);
   outcome.groupsLeft = static_cast<int16_t>(sim.Groups());
   return outcome;
 }
 
 BestMove FindBestMove(const ReadyBoard& board) {
   const SimBoard base = FromBoard(board);
+  // A capture can catch a group of five before the game clears it; every cascade then starts
+  // from every cell, not only from the dropped stack.
+  if (base.HoldsClearingGroup()) return FindBestMoveInFull(board, base);
   LiftedBoard lifted(base);
-  if (lifted.HoldsClearingGroup()) return FindBestMoveInFull(board, base);
 
   // roomFor[n]: bit t set when column t has a tile and room for n more. Shrinks as n grows.
   std::array<uint16_t, kBoardSize + 1> roomFor{};
