@@ -128,6 +128,9 @@ struct SimBoard {
   bool Consistent() const;
 };
 
+// A search copies the board for every move that clears: four cache lines at most.
+static_assert(sizeof(SimBoard) <= 256, "a simulated board copies in four cache lines");
+
 SimBoard FromBoard(const ReadyBoard& ready);
 
 // The groups of five or more that one cascade step clears.

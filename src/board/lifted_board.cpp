@@ -42,7 +42,8 @@ void LiftedBoard::LiftNext() {
   const bool below = p > 0 && NibbleAt(column, p - 1) == kind;
   int blocks = 0;
   if (below) {
-    blocks = (left && NibbleAt(stack_[column_ - 1], p - 1) == kind) + (right && NibbleAt(stack_[column_ + 1], p - 1) == kind);
+    blocks = (left && NibbleAt(stack_[column_ - 1], p - 1) == kind) +
+             (right && NibbleAt(stack_[column_ + 1], p - 1) == kind);
   }
   groups_ = static_cast<int16_t>(groups_ - 1 + left + right + below - blocks);
   stack_[column_] = column & LowNibbles(p);
@@ -112,14 +113,17 @@ bool LiftedBoard::Consistent() const {
     if (liftedCount_ != height_[column_] - liftBase_) return false;
     if (stack_[column_] != (boardStack_[column_] & LowNibbles(liftBase_))) return false;
     int runs = 0;
+    uint64_t pairs = 0;
+    std::array<uint16_t, kStar + 1> ofKind{};
     for (int i = 0; i < liftedCount_; ++i) {
       const TileKind kind = NibbleAt(lifted_, i);
       const bool joinsRun = i > 0 && NibbleAt(lifted_, i - 1) == kind;
       runs += joinsRun ? 0 : 1;
-      if (i > 0 && ((liftedPairs_ >> (kNibble * (i - 1))) & 1) != (joinsRun ? 1u : 0u)) return false;
-      if (((liftedOfKind_[kind] >> i) & 1) == 0) return false;
+      if (joinsRun) pairs |= uint64_t{1} << (kNibble * (i - 1));
+      ofKind[kind] = static_cast<uint16_t>(ofKind[kind] | (1u << i));
     }
-    if (runs != runs_ || liftedCells_ != (kNibbleLowBits & LowNibbles(liftedCount_))) return false;
+    if (runs != runs_ || pairs != liftedPairs_ || ofKind != liftedOfKind_) return false;
+    if (liftedCells_ != (kNibbleLowBits & LowNibbles(liftedCount_))) return false;
   }
   int groups = 0;
   for (int k = 1; k <= kStar; ++k) groups += FloodRegions(ofKind_[k]);

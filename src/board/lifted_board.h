@@ -42,7 +42,7 @@ class LiftedBoard {
     assert(target >= 1 && target <= kBoardSize && target != column_);
     const int landing = height_[target];
     assert(liftedCount_ > 0 && landing > 0 && landing + liftedCount_ <= kBoardSize);
-    // The tiles beside the dropped ones that are of their kinds, and whether the lowest lands on its kind.
+    // The tiles beside the dropped ones that are of their kinds; whether the lowest lands on its kind.
     const uint64_t dropped = lifted_ << (kNibble * landing);
     const uint64_t droppedCells = liftedCells_ << (kNibble * landing);
     const uint64_t besideLeft = EqualNibbles(dropped, stack_[target - 1]) & droppedCells;
@@ -78,6 +78,7 @@ class LiftedBoard {
   int runs_ = 0;              // runs of one kind from bottom to top: its groups on its own
   // Per kind 1..7: bit i set where its tile i is of the kind. Eight lanes, shifted together.
   std::array<uint16_t, kStar + 1> liftedOfKind_{};
+  static_assert(kBoardSize <= 16, "a lifted stack's tiles of one kind fit in 16 bits");
 };
 
 }  // namespace vorlint::bitboard

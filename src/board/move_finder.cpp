@@ -188,7 +188,8 @@ BestMove FindBestMove(const ReadyBoard& board) {
         assert(JudgedRightly(base, c, r, t, verdict));
         if (!verdict.Clears()) {
           // Only while nothing clears do the groups left count.
-          if (best.outcome.cleared > 0 || !Precedes(verdict.groups, order, best.outcome.groupsLeft, bestOrder)) continue;
+          if (best.outcome.cleared > 0) continue;
+          if (!Precedes(verdict.groups, order, best.outcome.groupsLeft, bestOrder)) continue;
           MoveOutcome outcome;
           outcome.groupsLeft = verdict.groups;
           best = BestMove{c, r, t, board.topRow[t] - 1, outcome};
