@@ -1,8 +1,8 @@
 #include "platform/std_file_system.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <system_error>
 
 namespace vorlint {
@@ -13,6 +13,22 @@ namespace fs = std::filesystem;
 // Paths cross the seam as UTF-8; the standard library takes them so only as char8_t.
 fs::path PathOf(const std::string& utf8) { return fs::path(std::u8string(utf8.begin(), utf8.end())); }
 }  // namespace
+
+StreamRead ReadWholeStream(std::istream& in, std::string& bytes) {
+  constexpr size_t kChunk = size_t{1} << 16;
+  const size_t limit = static_cast<size_t>(kMaxReadBytes);
+  bytes.clear();
+  while (bytes.size() <= limit) {
+    const size_t start = bytes.size();
+    const size_t want = std::min(kChunk, limit + 1 - start);
+    bytes.resize(start + want);
+    in.read(bytes.data() + start, static_cast<std::streamsize>(want));  // a throwing buffer sets badbit
+    bytes.resize(start + static_cast<size_t>(in.gcount()));
+    if (in.bad()) return StreamRead::Failed;
+    if (in.eof()) return StreamRead::Whole;
+  }
+  return StreamRead::TooLarge;
+}
 
 std::optional<int64_t> StdFileSystem::EnsureFile(const std::string& path) {
   const fs::path p = PathOf(path);
@@ -33,9 +49,9 @@ std::optional<int64_t> StdFileSystem::EnsureFile(const std::string& path) {
 std::optional<std::vector<uint8_t>> StdFileSystem::ReadFile(const std::string& path) {
   std::ifstream in(PathOf(path), std::ios::binary);
   if (!in) return std::nullopt;
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
-  return bytes;
+  std::string bytes;
+  if (ReadWholeStream(in, bytes) != StreamRead::Whole) return std::nullopt;
+  return std::vector<uint8_t>(bytes.begin(), bytes.end());
 }
 
 bool StdFileSystem::WriteNewFile(const std::string& path, std::span<const uint8_t> bytes) {

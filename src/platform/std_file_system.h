@@ -3,6 +3,9 @@
 // the operating system's cache makes it; the rename that replaces a file is still one step.
 #pragma once
 
+#include <istream>
+#include <string>
+
 #include "platform/file_system.h"
 
 namespace vorlint {
@@ -15,5 +18,11 @@ class StdFileSystem final : public FileSystem {
   bool PutInPlace(const std::string& from, const std::string& to) override;
   void RemoveFile(const std::string& path) override;
 };
+
+enum class StreamRead { Whole, TooLarge, Failed };
+
+// Reads what is left of `in` into `bytes`, but never more than one byte past kMaxReadBytes: a
+// longer stream (an endless device too) is TooLarge. A read error is Failed, never an exception.
+StreamRead ReadWholeStream(std::istream& in, std::string& bytes);
 
 }  // namespace vorlint
