@@ -1,6 +1,6 @@
-// The file system through the C++ standard library: for the tools and the tests on any
-// platform. The standard library cannot flush a file to the disk, so a write is as durable as
-// the operating system's cache makes it; the rename that replaces a file is still one step.
+// The file system through the C++ standard library, with the operating system's flush to the
+// disk where it has one (fsync on POSIX, _commit on Windows): for the tools and the tests on any
+// platform.
 #pragma once
 
 #include <istream>

@@ -68,6 +68,7 @@ TEST(WriteFileSafely, ReplacesTheFileAndLeavesNothingElse) {
   ASSERT_TRUE(WriteFileSafely(files, path, second));
   EXPECT_EQ(Contents(path), second);
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"Pellucorde.sav"});
+  EXPECT_FALSE(WriteFileSafely(files, folder.File("absent/Pellucorde.sav"), first)) << "no folder to write in";
 }
 
 TEST(WriteFileSafely, AFailureBeforeTheReplaceLeavesTheOldFileWhole) {
