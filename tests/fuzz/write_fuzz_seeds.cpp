@@ -118,7 +118,9 @@ void WriteScreenSeeds(const fs::path& folder) {
   Write(folder, "no-difficulty", fuzz::EncodeScreenInput(DotsOf(BoardScreen(kComboBoard, false), screen, origin)));
   Write(folder, "bad-animal",
         fuzz::EncodeScreenInput(DotsOf(BoardScreen(std::string(kFullBoard).replace(55, 1, ".").c_str(), true), screen, origin)));
-  // The game partly off the screen, wholly off it, at the end of the 32-bit range, and no screen.
+  // The game on three screens side by side, partly off the screen, wholly off it, at the end of
+  // the 32-bit range, and no screen.
+  Write(folder, "three-screens-wide", fuzz::EncodeScreenInput(DotsOf(combo, {5760, 1080}, {4000, 300})));
   Write(folder, "left-of-the-screen", fuzz::EncodeScreenInput(DotsOf(combo, screen, {-300, -40})));
   Write(folder, "beyond-the-screen", fuzz::EncodeScreenInput(DotsOf(combo, {200, 100}, {5000, 70000})));
   Write(folder, "at-the-32-bit-end", fuzz::EncodeScreenInput(DotsOf(combo, screen, {2147483000, 0})));
