@@ -57,16 +57,33 @@ StreamRead ReadWholeStream(std::istream& in, std::string& bytes) {
   constexpr size_t kChunk = size_t{1} << 16;
   const size_t limit = static_cast<size_t>(kMaxReadBytes);
   bytes.clear();
-  while (bytes.size() <= limit) {
+  // A file that tells its length is refused unread when too long, and otherwise read into room
+  // made for it at once. Devices and pipes tell none (or 0) and are read up to the limit.
+  if (const std::istream::pos_type here = in.tellg(); here != std::istream::pos_type(-1)) {
+    const std::istream::pos_type end = in.seekg(0, std::ios::end).tellg();
+    in.clear();
+    in.seekg(here);
+    if (end != std::istream::pos_type(-1)) {
+      const std::streamoff length = end - here;
+      if (length > kMaxReadBytes) return StreamRead::TooLarge;
+      if (length > 0) bytes.reserve(static_cast<size_t>(length) + kChunk);  // each read asks for a whole chunk
+    }
+  }
+  in.clear();
+  while (bytes.size() < limit) {
     const size_t start = bytes.size();
-    const size_t want = std::min(kChunk, limit + 1 - start);
+    const size_t want = std::min(kChunk, limit - start);
     bytes.resize(start + want);
     in.read(bytes.data() + start, static_cast<std::streamsize>(want));  // a throwing buffer sets badbit
     bytes.resize(start + static_cast<size_t>(in.gcount()));
     if (in.bad()) return StreamRead::Failed;
     if (in.eof()) return StreamRead::Whole;
   }
-  return StreamRead::TooLarge;
+  // At the limit: one byte more makes the stream too large.
+  char more = 0;
+  in.read(&more, 1);
+  if (in.bad()) return StreamRead::Failed;
+  return in.gcount() == 0 ? StreamRead::Whole : StreamRead::TooLarge;
 }
 
 std::optional<int64_t> StdFileSystem::EnsureFile(const std::string& path) {

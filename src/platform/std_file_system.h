@@ -22,7 +22,8 @@ class StdFileSystem final : public FileSystem {
 enum class StreamRead { Whole, TooLarge, Failed };
 
 // Reads what is left of `in` into `bytes`, but never more than one byte past kMaxReadBytes: a
-// longer stream (an endless device too) is TooLarge. A read error is Failed, never an exception.
+// longer stream (an endless device too) is TooLarge, and a file known to be longer is not read at
+// all. A read error is Failed, never an exception.
 StreamRead ReadWholeStream(std::istream& in, std::string& bytes);
 
 }  // namespace vorlint
