@@ -89,10 +89,11 @@ constexpr const char* kComboBoardDecision =
 TEST_F(InspectScreenTest, ReadsTheBoardFromEveryBmpLayout) {
   ScreenPainter painter = GameShown();
   PaintComboBoard(painter);
-  const BmpLayout layouts[] = {{24, false, false}, {24, true, false}, {32, false, false}, {32, true, false}, {32, false, true}};
+  const BmpLayout layouts[] = {{24, false, false},     {24, true, false},      {32, false, false}, {32, true, false},
+                               {32, false, true},      {32, true, true, 108},  {24, false, false, 124}};
   for (const BmpLayout& layout : layouts) {
     SCOPED_TRACE(std::to_string(layout.bits) + (layout.topDown ? " top-down" : " bottom-up") +
-                 (layout.bitFields ? " bit fields" : ""));
+                 (layout.bitFields ? " bit fields" : "") + " header " + std::to_string(layout.headerSize));
     const Result result = InspectScreenshot(painter, kOriginText, layout);
     EXPECT_EQ(result.code, 0) << result.err;
     EXPECT_EQ(result.out, kComboBoardDecision);
@@ -204,8 +205,13 @@ TEST_F(InspectScreenTest, MalformedFilesExitWithTheProblem) {
     fixtures::PutLe(bytes, at, value, size);
     return bytes;
   };
-  std::string oddMasks = fixtures::EncodeBmp(painter.Screen().image, {32, false, true});
+  const std::string bitFields = fixtures::EncodeBmp(painter.Screen().image, {32, false, true});
+  std::string oddMasks = bitFields, pixelsOverMasks = bitFields;
   fixtures::PutLe(oddMasks, 54, 0x00FF00FF, 4);
+  fixtures::PutLe(pixelsOverMasks, 10, 54, 4);
+  // Pixels announced right after a 40-byte header, where a V5 header goes on for 84 bytes more.
+  std::string pixelsInV5Header = fixtures::EncodeBmp(painter.Screen().image, {24, false, false, 124});
+  fixtures::PutLe(pixelsInV5Header, 10, 54, 4);
   struct Case {
     const char* name;
     std::string bytes;
@@ -223,6 +229,10 @@ TEST_F(InspectScreenTest, MalformedFilesExitWithTheProblem) {
       {"the largest width", changed(18, 0x7FFFFFFF, 4), "fewer pixels"},
       {"the most negative height", changed(22, 0x80000000, 4), "fewer pixels"},
       {"pixels past the end", changed(10, 0xFFFFFFF0, 4), "fewer pixels"},
+      {"pixels inside the file header", changed(10, 0, 4), "overlap the BMP headers (they start at byte 0, the headers end at byte 54)"},
+      {"pixels inside the header", changed(10, 53, 4), "overlap the BMP headers"},
+      {"pixels over the colour masks", pixelsOverMasks, "the headers end at byte 66"},
+      {"pixels inside a V5 header", pixelsInV5Header, "the headers end at byte 138"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -72,9 +72,9 @@ int InspectScreen(int argc, char** argv, std::ostream& out, std::ostream& err) {
   if (!ParseOrigin(originText, origin)) {
     return Fail(err, "--origin", "expected X,Y in whole screen pixels, got " + Quoted(originText));
   }
-  std::string bytes;
-  if (!ReadInput(path, bytes)) return Fail(err, path, "cannot read the file");
-  auto decoded = DecodeBmp(bytes);
+  const Input input = ReadInput(path);
+  if (!input.problem.empty()) return Fail(err, path, input.problem);
+  auto decoded = DecodeBmp(input.bytes);
   if (auto* problem = std::get_if<std::string>(&decoded)) return Fail(err, path, *problem);
   const OwnedImage& image = std::get<OwnedImage>(decoded);
   try {
