@@ -131,6 +131,13 @@ void SimDesktop::BringToTop(WindowHandle handle) {
   windows_.insert(pos, std::move(w));
 }
 
+void SimDesktop::MoveWindow(WindowHandle handle, Rect rect) {
+  SimWindow* w = Window(handle);
+  if (w == nullptr) return;
+  w->rect = rect;
+  if (w->onResize) w->onResize(*w);
+}
+
 std::vector<SimWindow*> SimDesktop::ZOrder() {
   std::vector<SimWindow*> order;
   for (auto it = windows_.rbegin(); it != windows_.rend(); ++it)
@@ -234,18 +241,23 @@ bool SimDesktop::CtrlPressedSinceLastLook() {
 void SimDesktop::SetCursorPos(Point p) {
   if (ended_) return;
   cursor_ = p;
-  inputs_.push_back(InputEvent{InputEvent::Kind::Move, p, now_});
+  Record(InputEvent{InputEvent::Kind::Move, p, now_});
   Deliver(InputEvent::Kind::Move);
 }
 
 bool SimDesktop::SendLeftButton(bool down) {
   if (ended_ || inputRefused_) return false;
   buttonDown_ = down;
-  inputs_.push_back(InputEvent{down ? InputEvent::Kind::Down : InputEvent::Kind::Up, cursor_, now_});
+  Record(InputEvent{down ? InputEvent::Kind::Down : InputEvent::Kind::Up, cursor_, now_});
   if (down) pressTarget_ = WindowFromPoint(cursor_);
   Deliver(down ? InputEvent::Kind::Down : InputEvent::Kind::Up);
   if (!down) pressTarget_ = 0;
   return true;
+}
+
+void SimDesktop::Record(InputEvent event) {
+  inputs_.push_back(event);
+  if (inputObserver_) inputObserver_(event);
 }
 
 void SimDesktop::Deliver(InputEvent::Kind kind) {
@@ -254,6 +266,13 @@ void SimDesktop::Deliver(InputEvent::Kind kind) {
   SimWindow* w = Window(target);
   if (w == nullptr || !w->onMouse) return;
   w->onMouse(kind, Point{cursor_.x - w->rect.left, cursor_.y - w->rect.top});
+}
+
+void SimDesktop::StartProcess() {
+  ended_ = false;
+  timers_.clear();
+  posted_.clear();
+  SetCursorToRestore(std::nullopt);
 }
 
 void SimDesktop::EndProcessNow() {

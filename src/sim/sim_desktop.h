@@ -76,6 +76,8 @@ class SimDesktop final : public Desktop {
   SimWindow* Window(WindowHandle handle);
   void RemoveWindow(WindowHandle handle);
   void BringToTop(WindowHandle handle);
+  // The user moves or sizes a top-level window: it takes `rect` and lays out its children.
+  void MoveWindow(WindowHandle handle, Rect rect);
 
   // The keyboard and what the program did. A press is remembered until the program looks.
   void SetCtrlDown(bool down);
@@ -86,6 +88,11 @@ class SimDesktop final : public Desktop {
   bool ButtonDown() const { return buttonDown_; }
   int Beeps() const { return beeps_; }
   bool Ended() const { return ended_; }
+  // The program is started again after its process ended (or crashed): the messages and timers
+  // of the last process are gone with it.
+  void StartProcess();
+  // Called with every synthetic input as it happens, after it was recorded.
+  void SetInputObserver(std::function<void(const InputEvent&)> observer) { inputObserver_ = std::move(observer); }
   void SetProgramFolder(std::string folder) { programFolder_ = std::move(folder); }
 
   // Desktop.
@@ -134,6 +141,7 @@ class SimDesktop final : public Desktop {
   // Top-level windows from the top of the z-order down.
   std::vector<SimWindow*> ZOrder();
   WindowHandle DeepestAt(SimWindow& top, Point p);
+  void Record(InputEvent event);
   void Deliver(InputEvent::Kind kind);
   void CountPoll();
 
@@ -157,6 +165,7 @@ class SimDesktop final : public Desktop {
   std::string programFolder_ = "C:\\Games\\Vorlint";
   SimFileSystem files_;
   std::vector<InputEvent> inputs_;
+  std::function<void(const InputEvent&)> inputObserver_;
   int64_t pollsWithoutTime_ = 0;
   int64_t lastPollTime_ = -1;
 };

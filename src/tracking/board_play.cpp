@@ -38,7 +38,7 @@ std::optional<ReadyBoard> ReadBoard(const GameScreen& screen, Form& form, MouseA
 }
 
 bool PlayMove(const BestMove& move, bool rowWarning, int32_t stepDelay, Point origin, Form& form,
-              MouseActuation& mouse, RandomSource& random) {
+              MouseActuation& mouse, RandomSource& random, const PressCheck& onGame) {
   if (!move.Found()) {
     // No legal move: dragging "cell 0,0" would press outside the board.
     form.ReportInfo(kNoMoveCaption);
@@ -51,9 +51,12 @@ bool PlayMove(const BestMove& move, bool rowWarning, int32_t stepDelay, Point or
   form.SetLabelCaption(LabelId::Info, plan.report.caption);
   if (plan.report.bold) form.SetLabelBold(LabelId::Info, *plan.report.bold);
   if (!mouse.IsRunning()) return false;
-  if (!mouse.Drag(Offset(origin, plan.press), Offset(origin, plan.release), plan.dragPause)) {
-    ReportRefusedInput(form, mouse, stepDelay);
-    return false;
+  switch (mouse.Drag(Offset(origin, plan.press), Offset(origin, plan.release), plan.dragPause, onGame)) {
+    case InputResult::Done: break;
+    case InputResult::Withheld: return false;  // the next tick finds the game again
+    case InputResult::Refused:
+      ReportRefusedInput(form, mouse, stepDelay);
+      return false;
   }
 
   mouse.WaitMs(plan.settleMs);
@@ -68,7 +71,7 @@ bool PlayMove(const BestMove& move, bool rowWarning, int32_t stepDelay, Point or
 }
 
 void PlayBoard(Desktop& desktop, const GameScreen& screen, int32_t stepDelay, BoardWatch& watch, Form& form,
-               MouseActuation& mouse, RandomSource& random) {
+               MouseActuation& mouse, RandomSource& random, const PressCheck& onGame) {
   bool rowWarning = false;
   const std::optional<ReadyBoard> board = ReadBoard(screen, form, mouse, rowWarning);
   if (!board) return;
@@ -83,7 +86,7 @@ void PlayBoard(Desktop& desktop, const GameScreen& screen, int32_t stepDelay, Bo
     case BoardCall::Play: break;
   }
   const BestMove move = FindBestMove(*board);
-  if (PlayMove(move, rowWarning, stepDelay, screen.origin, form, mouse, random))
+  if (PlayMove(move, rowWarning, stepDelay, screen.origin, form, mouse, random, onGame))
     watch.Dragged(*board, move.column, move.row, move.targetColumn, rowWarning, desktop.TickCount());
   else
     watch.Forget();

@@ -4,10 +4,17 @@
 
 namespace vorlint {
 
-bool LocateGame(Desktop& desktop, Form& form, MouseActuation& mouse, Point& origin) {
-  WindowHandle game = 0;
+namespace {
+// The browser window by the first of the titles that finds one, or 0.
+WindowHandle FindGameWindow(Desktop& desktop) {
   for (const char* title : kGameTitles)
-    if ((game = desktop.FindTopWindow(title)) != 0) break;
+    if (const WindowHandle game = desktop.FindTopWindow(title); game != 0) return game;
+  return 0;
+}
+}  // namespace
+
+bool LocateGame(Desktop& desktop, Form& form, MouseActuation& mouse, Point& origin) {
+  const WindowHandle game = FindGameWindow(desktop);
   if (game == 0) {
     form.ReportInfo("Game not found");
     return false;
@@ -52,6 +59,16 @@ bool LocateGame(Desktop& desktop, Form& form, MouseActuation& mouse, Point& orig
     return false;
   }
   return true;
+}
+
+bool GameTakesPressAt(Desktop& desktop, Point origin, Point at) {
+  const WindowHandle game = FindGameWindow(desktop);
+  if (game == 0 || desktop.IsMinimized(game) || !desktop.TakesOurInput(game)) return false;
+  const WindowHandle view = desktop.FindChildByClass(game, kPageAreaClass);
+  if (view == 0) return false;
+  const Rect page = desktop.WindowRect(view);
+  return page.left == origin.x && page.top == origin.y && page.Width() == kPageAreaSize.width &&
+         page.Height() == kPageAreaSize.height && desktop.WindowFromPoint(at) == view;
 }
 
 }  // namespace vorlint

@@ -27,4 +27,10 @@ inline constexpr Size kPageAreaSize{848, 600};
 // the right size, even when a corner then turns out covered. True: the game area is visible.
 bool LocateGame(Desktop& desktop, Form& form, MouseActuation& mouse, Point& origin);
 
+// Whether a press at screen point `at` still reaches the game that LocateGame found at `origin`:
+// the same lookups find it, not minimized and taking our input, with a page area of the right
+// size whose top-left corner is `origin`, and no other window over that point. A step waits
+// before it presses, and the user may move, close or cover the game meanwhile.
+bool GameTakesPressAt(Desktop& desktop, Point origin, Point at);
+
 }  // namespace vorlint

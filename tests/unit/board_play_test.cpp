@@ -13,6 +13,8 @@
 namespace vorlint {
 namespace {
 
+bool Anywhere(Point) { return true; }
+
 constexpr Point kOrigin{100, 80};
 constexpr Size kScreen{920, 700};  // the game area and a margin: captures stay cheap
 const Color kNothing = Rgb(30, 30, 30);
@@ -41,7 +43,7 @@ class BoardPlay : public ::testing::Test {
     desktop.AddWindow(std::move(screen));
     PaintHens(painter);
   }
-  void Play() { PlayBoard(desktop, GameScreen{desktop.CaptureArea(GameArea(kOrigin)), kOrigin}, 300, watch, form, mouse, random); }
+  void Play() { PlayBoard(desktop, GameScreen{desktop.CaptureArea(GameArea(kOrigin)), kOrigin}, 300, watch, form, mouse, random, Anywhere); }
   std::vector<sim::InputEvent> Presses() const {
     std::vector<sim::InputEvent> out;
     for (const sim::InputEvent& e : desktop.Inputs())
