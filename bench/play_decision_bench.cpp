@@ -27,7 +27,7 @@ practice::PageCanvas BoardPage(uint64_t seed, int level) {
 void BM_PlayStepDecision(benchmark::State& state) {
   const practice::PageCanvas canvas = BoardPage(static_cast<uint64_t>(state.range(0)), static_cast<int>(state.range(1)));
   const GameScreen screen{Image{practice::kPageWidth, practice::kPageHeight, practice::kPageWidth, canvas.pixels().data(), Point{}},
-                          Point{0, 0}};
+                          GamePlace{}};
   const BoardLook look = LookAtBoard(screen);
   if (FirstMatchingCheck(screen) != nullptr || !look.verdict.Playable()) {
     state.SkipWithError("the practice page does not read as a playable board");

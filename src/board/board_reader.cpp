@@ -38,9 +38,11 @@ BoardVerdict AcceptBoard(const Board& scanned, BoardCell specialCell) {
   return verdict;
 }
 
+bool ShowsDifficulty(const GameScreen& screen) { return ColorNear(screen.PixelAt(710, 11), kDifficultyColor, kTolerance); }
+
 BoardLook LookAtBoard(const GameScreen& screen) {
   BoardLook look;
-  if (!ColorNear(screen.PixelAt(710, 11), kDifficultyColor, kTolerance)) {
+  if (!ShowsDifficulty(screen)) {
     look.verdict.status = "No difficulty";
     return look;
   }

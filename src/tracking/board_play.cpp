@@ -8,10 +8,6 @@ namespace vorlint {
 
 namespace {
 constexpr int32_t kJitterRange = 25;
-
-Point Offset(Point origin, Point offset) {
-  return Point{CheckedAdd(origin.x, offset.x), CheckedAdd(origin.y, offset.y)};
-}
 }  // namespace
 
 std::optional<ReadyBoard> ReadBoard(const GameScreen& screen, Form& form, MouseActuation& mouse, bool& rowWarning) {
@@ -27,7 +23,7 @@ std::optional<ReadyBoard> ReadBoard(const GameScreen& screen, Form& form, MouseA
   return std::move(look.verdict.ready);
 }
 
-void PlayMove(const BestMove& move, bool rowWarning, int32_t stepDelay, Point origin, Form& form,
+void PlayMove(const BestMove& move, bool rowWarning, int32_t stepDelay, const GamePlace& place, Form& form,
               MouseActuation& mouse, RandomSource& random) {
   if (!move.Found()) {
     // No legal move: dragging "cell 0,0" would press outside the board.
@@ -41,7 +37,7 @@ void PlayMove(const BestMove& move, bool rowWarning, int32_t stepDelay, Point or
   form.SetLabelCaption(LabelId::Info, plan.report.caption);
   if (plan.report.bold) form.SetLabelBold(LabelId::Info, *plan.report.bold);
   if (!mouse.IsRunning()) return;
-  mouse.Drag(Offset(origin, plan.press), Offset(origin, plan.release), plan.dragPause);
+  mouse.Drag(place.At(plan.press.x, plan.press.y), place.At(plan.release.x, plan.release.y), plan.dragPause);
 
   mouse.WaitMs(plan.settleMs);
   if (!mouse.IsRunning()) return;
@@ -57,7 +53,7 @@ void PlayBoard(const GameScreen& screen, int32_t stepDelay, Form& form, MouseAct
   bool rowWarning = false;
   const std::optional<ReadyBoard> board = ReadBoard(screen, form, mouse, rowWarning);
   if (!board) return;
-  PlayMove(FindBestMove(*board), rowWarning, stepDelay, screen.origin, form, mouse, random);
+  PlayMove(FindBestMove(*board), rowWarning, stepDelay, screen.place, form, mouse, random);
 }
 
 }  // namespace vorlint

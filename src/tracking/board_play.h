@@ -21,8 +21,8 @@ std::optional<ReadyBoard> ReadBoard(const GameScreen& screen, Form& form, MouseA
 // The move phase: report, drag from the source cell to the landing cell at one random offset
 // inside both, settle waits grown by chains and special clears, then "Another row" when the
 // warning pixel said so. Once the run is stopped the status line is left to the pause.
-// `origin` is the game origin; `stepDelay` the pace of this step.
-void PlayMove(const BestMove& move, bool rowWarning, int32_t stepDelay, Point origin, Form& form,
+// `place` is the game's place on the screen; `stepDelay` the pace of this step.
+void PlayMove(const BestMove& move, bool rowWarning, int32_t stepDelay, const GamePlace& place, Form& form,
               MouseActuation& mouse, RandomSource& random);
 
 void PlayBoard(const GameScreen& screen, int32_t stepDelay, Form& form, MouseActuation& mouse, RandomSource& random);

@@ -1,5 +1,6 @@
 #include "tracking/play_step.h"
 
+#include "board/board_reader.h"
 #include "tracking/board_play.h"
 
 namespace vorlint {
@@ -21,13 +22,21 @@ void RespondToDialog(const ButtonCheck& check, const GameScreen& screen, int32_t
 }
 
 void PlayStep(Desktop& desktop, Form& form, MouseActuation& mouse, RandomSource& random,
-              const SettingsRecord& settings, Point origin) {
+              const SettingsRecord& settings, const GamePlace& place, UnseenGame& unseen) {
   if (!mouse.IsRunning()) return;
   const int32_t stepDelay = DrawStepDelay(settings.Option(OptionSlot::Speed), random);
   // Only the game's pixels: the cost of a capture does not grow with the screen.
-  const GameScreen screen{desktop.CaptureArea(GameArea(origin)), origin};
+  const GameScreen screen{desktop.CaptureArea(GameArea(place)), place};
   if (const ButtonCheck* check = FirstMatchingCheck(screen)) {
+    unseen.Seen();
     RespondToDialog(*check, screen, stepDelay, form, mouse, random);
+    return;
+  }
+  if (ShowsDifficulty(screen)) {
+    unseen.Seen();
+  } else if (unseen.Missed()) {
+    form.ReportInfo(kZoomHintCaption);
+    mouse.WaitMs(kReaderExitWaitMs);
     return;
   }
   PlayBoard(screen, stepDelay, form, mouse, random);

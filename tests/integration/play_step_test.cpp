@@ -52,7 +52,7 @@ class PlayStepTest : public ::testing::Test {
   // The step with a StepDelay of 100: Speed 100 and a first draw of 0.5.
   void Step() {
     settings.SetOption(OptionSlot::Speed, 100);
-    PlayStep(desktop, form, mouse, random, settings, kOrigin);
+    PlayStep(desktop, form, mouse, random, settings, GamePlace{kOrigin, {}}, unseen);
   }
   std::vector<InputEvent> Presses() const {
     std::vector<InputEvent> out;
@@ -67,6 +67,7 @@ class PlayStepTest : public ::testing::Test {
   Form form;
   fixtures::ScriptedRandom random;
   SettingsRecord settings;
+  UnseenGame unseen;
   std::map<std::pair<int32_t, int32_t>, Color> colors;
 };
 
@@ -119,7 +120,7 @@ TEST_F(PlayStepTest, NoDialogGoesOnToTheBoard) {
 
 TEST_F(PlayStepTest, ACoordinateOverflowIsAFaultBeforeAnyPress) {
   ShowCheck(kButtonChecks[1]);
-  EXPECT_THROW(PlayStep(desktop, form, mouse, random, settings, Point{INT32_MAX - 10, 0}), StepFault);
+  EXPECT_THROW(PlayStep(desktop, form, mouse, random, settings, GamePlace{Point{INT32_MAX - 10, 0}, {}}, unseen), StepFault);
   EXPECT_TRUE(Presses().empty());
 }
 
