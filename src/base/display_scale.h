@@ -1,6 +1,7 @@
 // The scale at which the display draws the game: a browser at its default zoom draws a page
-// dpi / 96 times its own size. Every length and offset of the game is known at 100 % and passes
-// through Apply, the one rounding rule, on its way to the screen.
+// dpi / 96 times its own size, screen pixel i covering page points [i / s, (i + 1) / s). Every
+// length and offset of the game is known at 100 % and reaches the screen through this class
+// alone: Apply for the points the program acts on, Showing for the pixels it looks at.
 #pragma once
 
 #include <cstdint>
@@ -32,6 +33,24 @@ class DisplayScale {
     return static_cast<int32_t>(rounded);
   }
   Size Apply(Size s) const { return Size{Apply(s.width), Apply(s.height)}; }
+
+  // The screen offsets whose pixels show page pixel v. The browser enlarges with smoothing, so a
+  // screen pixel mixes the page pixels around its centre: these are the (one or two) screen
+  // pixels whose centres lie nearest to v's centre on either side. Wherever an edge of the page
+  // runs next to v, one of them mixes v only with its neighbour on v's own side. At 100 % it is
+  // v alone. Beyond the 32-bit range it is a StepFault.
+  struct Span {
+    int32_t first;
+    int32_t last;  // first or first + 1
+  };
+  Span Showing(int32_t v) const {
+    // v's centre on the screen, less half a pixel: ((2v + 1) n - d) / 2d.
+    const int64_t num = (2 * int64_t{v} + 1) * numerator_ - denominator_, den = 2 * int64_t{denominator_};
+    const int64_t floor = num / den - (num % den < 0 ? 1 : 0);
+    const int64_t ceil = floor + (num % den != 0 ? 1 : 0);
+    if (floor < INT32_MIN || ceil > INT32_MAX) throw StepFault("coordinate overflow");
+    return Span{static_cast<int32_t>(floor), static_cast<int32_t>(ceil)};
+  }
 
   friend constexpr bool operator==(const DisplayScale& a, const DisplayScale& b) {
     return int64_t{a.numerator_} * b.denominator_ == int64_t{b.numerator_} * a.denominator_;
