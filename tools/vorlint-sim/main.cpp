@@ -1,6 +1,7 @@
 // vorlint-sim: the whole program against the practice game on a simulated desktop in virtual
 // time. Plays until the practice game has ended N games and prints what happened.
 //   vorlint-sim [--games N] [--seed S] [--speed V] [--frequency F --duration D] [--log FILE]
+//               [--monitor X,Y,PERCENT]
 #include <charconv>
 #include <cstdio>
 #include <iostream>
@@ -15,7 +16,9 @@ constexpr int kBadInput = 2;
 
 const char* const kUsage =
     "usage: vorlint-sim [--games N] [--seed S] [--speed 0-100] [--frequency 0-100] [--duration 0-100]\n"
-    "                   [--log FILE]\n";
+    "                   [--log FILE] [--monitor X,Y,PERCENT]\n"
+    "  --monitor  the game on a 1920 x 1080 monitor at X,Y beside the 1280 x 1024 primary,\n"
+    "             at a display scaling of PERCENT (100 to 300, in steps of 25)\n";
 
 template <typename T>
 bool Parse(const std::string& text, T low, T high, T& out) {
@@ -23,6 +26,21 @@ bool Parse(const std::string& text, T low, T high, T& out) {
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (ec != std::errc() || end != text.data() + text.size() || value < low || value > high) return false;
   out = value;
+  return true;
+}
+
+// "X,Y,PERCENT": a monitor beside the primary one, not overlapping it.
+bool ParseMonitor(const std::string& text, const vorlint::simrun::RunOptions& o, vorlint::simrun::GameMonitor& out) {
+  const size_t first = text.find(','), second = first == std::string::npos ? first : text.find(',', first + 1);
+  if (second == std::string::npos) return false;
+  vorlint::simrun::GameMonitor m;
+  if (!Parse(text.substr(0, first), -100000, 100000, m.left) || !Parse(text.substr(first + 1, second - first - 1), -100000, 100000, m.top) ||
+      !Parse(text.substr(second + 1), 100, 300, m.percent) || m.percent % 25 != 0)
+    return false;
+  const bool apart = m.left + vorlint::simrun::GameMonitor::kWidth <= 0 || m.left >= o.primaryWidth ||
+                     m.top + vorlint::simrun::GameMonitor::kHeight <= 0 || m.top >= o.primaryHeight;
+  if (!apart) return false;
+  out = m;
   return true;
 }
 
@@ -48,6 +66,11 @@ int main(int argc, char** argv) {
     else if (name == "--frequency") ok = Parse(value, 0, 100, o.frequency);
     else if (name == "--duration") ok = Parse(value, 0, 100, o.duration);
     else if (name == "--log") o.logPath = value;
+    else if (name == "--monitor") {
+      vorlint::simrun::GameMonitor m;
+      ok = ParseMonitor(value, o, m);
+      if (ok) o.gameMonitor = m;
+    }
     else {
       std::cerr << "vorlint-sim: unknown option \"" << name << "\"\n" << kUsage;
       return kBadInput;
@@ -59,6 +82,9 @@ int main(int argc, char** argv) {
   }
 
   const vorlint::simrun::RunSummary s = vorlint::simrun::RunPracticeGames(o);
+  if (o.gameMonitor)
+    std::cout << "game on the monitor at " << o.gameMonitor->left << "," << o.gameMonitor->top << ", drawn at "
+              << s.gamePercent << " %\n";
   std::cout << "games " << s.games << (s.timedOut ? " (stopped at the time limit)" : "") << "\n"
             << "moves " << s.moves << " rejected " << s.rejected << "\n"
             << "tiles cleared " << s.cleared << "\n"

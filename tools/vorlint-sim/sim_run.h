@@ -4,10 +4,19 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace vorlint::simrun {
+
+// A monitor beside the primary one that the game opens on.
+struct GameMonitor {
+  static constexpr int32_t kWidth = 1920, kHeight = 1080;
+  int32_t left = 0;     // its top-left corner on the virtual screen
+  int32_t top = 0;
+  int32_t percent = 100;  // its display scaling, a multiple of 25 as the system offers them
+};
 
 struct RunOptions {
   int games = 10;              // ends once the practice game has ended this many games
@@ -17,6 +26,9 @@ struct RunOptions {
   int duration = 0;
   int64_t maxVirtualMs = 0;    // 0: a day of virtual time per game
   std::string logPath;         // the practice game's log, when set
+  int32_t primaryWidth = 1280;  // the primary monitor, at 100 %
+  int32_t primaryHeight = 1024;
+  std::optional<GameMonitor> gameMonitor;  // else the game opens on the primary
 };
 
 struct RunSummary {
@@ -31,6 +43,7 @@ struct RunSummary {
   int64_t faults = 0;    // ticks that ended in the program's fault trap
   std::vector<std::string> violations;          // safety rules broken (see input_audit.h)
   std::map<std::string, int64_t> statusTexts;   // status line texts, numbers shown as N
+  int32_t gamePercent = 100;  // the display scaling the game was drawn at
   int64_t virtualMs = 0;
   double realSeconds = 0;
   bool timedOut = false;
