@@ -92,13 +92,13 @@ void Main::Timer1_Timer() {
   if (!IsRunning()) return;
   try {
     if (!breaks_.Step(desktop_, form_, random_, settings_)) return;
-    if (!LocateGame(desktop_, form_, mouse_, gameOrigin_)) return;
+    if (!LocateGame(desktop_, form_, mouse_, gamePlace_)) return;
     if (justStarted_) {
-      desktop_.SetCursorPos(Point{CheckedAdd(gameOrigin_.x, 85), CheckedAdd(gameOrigin_.y, 366)});
+      desktop_.SetCursorPos(gamePlace_.At(85, 366));
       desktop_.Beep();
       justStarted_ = false;
     }
-    PlayStep(desktop_, form_, mouse_, random_, settings_, gameOrigin_, watch_);
+    PlayStep(desktop_, form_, mouse_, random_, settings_, gamePlace_, watch_, unseen_);
     desktop_.PumpMessages();
   } catch (const StepFault&) {
     // The one fault trap: geometry or time beyond the 32-bit range ends this tick silently (a

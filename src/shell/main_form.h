@@ -14,6 +14,8 @@
 #include "base/random_source.h"
 #include "tracking/board_watch.h"
 #include "tracking/rest_breaks.h"
+#include "tracking/zoom_hint.h"
+#include "base/display_scale.h"
 
 namespace vorlint {
 
@@ -60,7 +62,8 @@ class Main final : public RunState, public OptionEditorHost {
   const SettingsRecord& Settings() const { return settings_; }
   SettingsRecord& Settings() { return settings_; }
   const RestBreaks& Breaks() const { return breaks_; }
-  Point GameOrigin() const { return gameOrigin_; }
+  Point GameOrigin() const { return gamePlace_.origin; }
+  const GamePlace& Place() const { return gamePlace_; }
   const std::string& AppFolder() const { return appFolder_; }
   const OptionEditor& Editor() const { return editor_; }
 
@@ -84,7 +87,8 @@ class Main final : public RunState, public OptionEditorHost {
   bool justStarted_ = false;
   RestBreaks breaks_;
   BoardWatch watch_;
-  Point gameOrigin_;  // GameLeft, GameTop
+  GamePlace gamePlace_;  // GameLeft, GameTop and the scale the game is drawn at: set together
+  UnseenGame unseen_;
 };
 
 }  // namespace vorlint

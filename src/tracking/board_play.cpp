@@ -10,16 +10,12 @@ namespace vorlint {
 namespace {
 constexpr int32_t kJitterRange = 25;
 
-Point Offset(Point origin, Point offset) {
-  return Point{CheckedAdd(origin.x, offset.x), CheckedAdd(origin.y, offset.y)};
-}
-
 // Captures the game again after kSecondLookMs: true when it shows `first` unchanged. A board
 // caught while the game still animates a clear or a rising row looks different by then.
-bool StandsStill(Desktop& desktop, Point origin, const ReadyBoard& first, bool firstWarning, MouseActuation& mouse) {
+bool StandsStill(Desktop& desktop, const GamePlace& place, const ReadyBoard& first, bool firstWarning, MouseActuation& mouse) {
   mouse.WaitMs(kSecondLookMs);
   if (!mouse.IsRunning()) return false;
-  const BoardLook again = LookAtBoard(GameScreen{desktop.CaptureArea(GameArea(origin)), origin});
+  const BoardLook again = LookAtBoard(GameScreen{desktop.CaptureArea(GameArea(place)), place});
   return again.verdict.Playable() && SameLook(again.verdict.ready, again.rowWarning, first, firstWarning);
 }
 }  // namespace
@@ -37,7 +33,7 @@ std::optional<ReadyBoard> ReadBoard(const GameScreen& screen, Form& form, MouseA
   return std::move(look.verdict.ready);
 }
 
-bool PlayMove(const BestMove& move, bool rowWarning, int32_t stepDelay, Point origin, Form& form,
+bool PlayMove(const BestMove& move, bool rowWarning, int32_t stepDelay, const GamePlace& place, Form& form,
               MouseActuation& mouse, RandomSource& random, const PressCheck& onGame) {
   if (!move.Found()) {
     // No legal move: dragging "cell 0,0" would press outside the board.
@@ -51,7 +47,7 @@ bool PlayMove(const BestMove& move, bool rowWarning, int32_t stepDelay, Point or
   form.SetLabelCaption(LabelId::Info, plan.report.caption);
   if (plan.report.bold) form.SetLabelBold(LabelId::Info, *plan.report.bold);
   if (!mouse.IsRunning()) return false;
-  switch (mouse.Drag(Offset(origin, plan.press), Offset(origin, plan.release), plan.dragPause, onGame)) {
+  switch (mouse.Drag(place.At(plan.press.x, plan.press.y), place.At(plan.release.x, plan.release.y), plan.dragPause, onGame)) {
     case InputResult::Done: break;
     case InputResult::Withheld: return false;  // the next tick finds the game again
     case InputResult::Refused:
@@ -81,12 +77,12 @@ void PlayBoard(Desktop& desktop, const GameScreen& screen, int32_t stepDelay, Bo
       mouse.WaitMs(stepDelay);
       return;
     case BoardCall::LookAgain:
-      if (!StandsStill(desktop, screen.origin, *board, rowWarning, mouse)) return;
+      if (!StandsStill(desktop, screen.place, *board, rowWarning, mouse)) return;
       break;
     case BoardCall::Play: break;
   }
   const BestMove move = FindBestMove(*board);
-  if (PlayMove(move, rowWarning, stepDelay, screen.origin, form, mouse, random, onGame))
+  if (PlayMove(move, rowWarning, stepDelay, screen.place, form, mouse, random, onGame))
     watch.Dragged(*board, move.column, move.row, move.targetColumn, rowWarning, desktop.TickCount());
   else
     watch.Forget();

@@ -23,10 +23,10 @@ std::optional<ReadyBoard> ReadBoard(const GameScreen& screen, Form& form, MouseA
 // The move phase: report, drag from the source cell to the landing cell at one random offset
 // inside both, settle waits grown by chains and special clears, then "Another row" when the
 // warning pixel said so. Once the run is stopped the status line is left to the pause.
-// `origin` is the game origin; `stepDelay` the pace of this step; `onGame` is asked before the
+// `place` is the game's place on the screen; `stepDelay` the pace of this step; `onGame` is asked before the
 // press, and the step ends without a drag when the game is no longer where the capture saw it.
 // Returns whether it dragged.
-bool PlayMove(const BestMove& move, bool rowWarning, int32_t stepDelay, Point origin, Form& form,
+bool PlayMove(const BestMove& move, bool rowWarning, int32_t stepDelay, const GamePlace& place, Form& form,
               MouseActuation& mouse, RandomSource& random, const PressCheck& onGame);
 
 // Plays the board of `screen` once it is known to stand still (see BoardWatch): when it is the

@@ -1,5 +1,6 @@
 #include "tracking/play_step.h"
 
+#include "board/board_reader.h"
 #include "tracking/board_play.h"
 #include "tracking/game_locator.h"
 #include "tracking/refused_input.h"
@@ -24,14 +25,22 @@ void RespondToDialog(const ButtonCheck& check, const GameScreen& screen, int32_t
 }
 
 void PlayStep(Desktop& desktop, Form& form, MouseActuation& mouse, RandomSource& random,
-              const SettingsRecord& settings, Point origin, BoardWatch& watch) {
+              const SettingsRecord& settings, const GamePlace& place, BoardWatch& watch, UnseenGame& unseen) {
   if (!mouse.IsRunning()) return;
   const int32_t stepDelay = DrawStepDelay(settings.Option(OptionSlot::Speed), random);
   // Only the game's pixels: the cost of a capture does not grow with the screen.
-  const GameScreen screen{desktop.CaptureArea(GameArea(origin)), origin};
-  const PressCheck onGame = [&desktop, origin](Point at) { return GameTakesPressAt(desktop, origin, at); };
+  const GameScreen screen{desktop.CaptureArea(GameArea(place)), place};
+  const PressCheck onGame = [&desktop, place](Point at) { return GameTakesPressAt(desktop, place, at); };
   if (const ButtonCheck* check = FirstMatchingCheck(screen)) {
+    unseen.Seen();
     RespondToDialog(*check, screen, stepDelay, form, mouse, random, onGame);
+    return;
+  }
+  if (ShowsDifficulty(screen)) {
+    unseen.Seen();
+  } else if (unseen.Missed()) {
+    form.ReportInfo(kZoomHintCaption);
+    mouse.WaitMs(kReaderExitWaitMs);
     return;
   }
   PlayBoard(desktop, screen, stepDelay, watch, form, mouse, random, onGame);

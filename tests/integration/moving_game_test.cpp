@@ -56,10 +56,10 @@ TEST(GameTakesPress, OnlyWhereTheStepLocatedTheGameAndNothingCoversIt) {
   for (const Case& c : cases) {
     sim::SimDesktop desktop;
     testing::FakeBrowser browser(desktop, kGameTitles[2], Point{50, 20}, kPageAreaSize);
-    const Point origin{browser.PageRect().left, browser.PageRect().top};
-    ASSERT_TRUE(GameTakesPressAt(desktop, origin, Point{420, 420}));
+    const GamePlace place{Point{browser.PageRect().left, browser.PageRect().top}, {}};
+    ASSERT_TRUE(GameTakesPressAt(desktop, place, Point{420, 420}));
     c.change(desktop, browser);
-    EXPECT_EQ(GameTakesPressAt(desktop, origin, Point{420, 420}), c.takes) << c.what;
+    EXPECT_EQ(GameTakesPressAt(desktop, place, Point{420, 420}), c.takes) << c.what;
   }
 }
 

@@ -60,7 +60,7 @@ class PlayStepTest : public ::testing::Test {
   // The step with a StepDelay of 100: Speed 100 and a first draw of 0.5.
   void Step() {
     settings.SetOption(OptionSlot::Speed, 100);
-    PlayStep(desktop, form, mouse, random, settings, kOrigin, watch);
+    PlayStep(desktop, form, mouse, random, settings, GamePlace{kOrigin, {}}, watch, unseen);
   }
   std::vector<InputEvent> Presses() const {
     std::vector<InputEvent> out;
@@ -78,6 +78,7 @@ class PlayStepTest : public ::testing::Test {
   fixtures::ScriptedRandom random;
   SettingsRecord settings;
   BoardWatch watch;
+  UnseenGame unseen;
   std::map<std::pair<int32_t, int32_t>, Color> colors;
 };
 
@@ -156,9 +157,33 @@ TEST_F(PlayStepTest, NoDialogGoesOnToTheBoard) {
   EXPECT_TRUE(Presses().empty());
 }
 
+TEST_F(PlayStepTest, AGameUnseenStepAfterStepAsksForTheDefaultZoom) {
+  const auto stepsUntilHint = [this] {
+    int steps = 0;
+    while (form.GetLabel(LabelId::Info).caption != kZoomHintCaption && steps < 100) {
+      Step();
+      ++steps;
+    }
+    return steps;
+  };
+  EXPECT_EQ(stepsUntilHint(), UnseenGame::kStepsBeforeHint);
+  EXPECT_TRUE(Presses().empty());
+  // The board's marker shows: the count starts again, and so does it after a dialog.
+  colors[{710, 11}] = Rgb(205, 155, 82);
+  Step();
+  EXPECT_EQ(form.GetLabel(LabelId::Info).caption, "No animals");
+  colors.erase({710, 11});
+  EXPECT_EQ(stepsUntilHint(), UnseenGame::kStepsBeforeHint);
+  ShowCheck(kButtonChecks[7]);
+  Step();
+  EXPECT_EQ(form.GetLabel(LabelId::Info).caption, "< back <");
+  colors.clear();
+  EXPECT_EQ(stepsUntilHint(), UnseenGame::kStepsBeforeHint);
+}
+
 TEST_F(PlayStepTest, ACoordinateOverflowIsAFaultBeforeAnyPress) {
   ShowCheck(kButtonChecks[1]);
-  EXPECT_THROW(PlayStep(desktop, form, mouse, random, settings, Point{INT32_MAX - 10, 0}, watch), StepFault);
+  EXPECT_THROW(PlayStep(desktop, form, mouse, random, settings, GamePlace{Point{INT32_MAX - 10, 0}, {}}, watch, unseen), StepFault);
   EXPECT_TRUE(Presses().empty());
 }
 

@@ -43,7 +43,7 @@ class BoardPlay : public ::testing::Test {
     desktop.AddWindow(std::move(screen));
     PaintHens(painter);
   }
-  void Play() { PlayBoard(desktop, GameScreen{desktop.CaptureArea(GameArea(kOrigin)), kOrigin}, 300, watch, form, mouse, random, Anywhere); }
+  void Play() { PlayBoard(desktop, GameScreen{desktop.CaptureArea(GameArea(GamePlace{kOrigin, {}})), GamePlace{kOrigin, {}}}, 300, watch, form, mouse, random, Anywhere); }
   std::vector<sim::InputEvent> Presses() const {
     std::vector<sim::InputEvent> out;
     for (const sim::InputEvent& e : desktop.Inputs())

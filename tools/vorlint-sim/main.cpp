@@ -2,7 +2,7 @@
 // time. Plays until the practice game has ended N games and prints what happened; or, with
 // --chaos, runs N steps on a desktop that misbehaves and prints what the audit found.
 //   vorlint-sim [--games N] [--seed S] [--speed V] [--frequency F --duration D] [--log FILE]
-//               [--animation MS] [--freeze-every S [--freeze-for MS]]
+//               [--animation MS] [--freeze-every S [--freeze-for MS]] [--monitor X,Y,PERCENT]
 //   vorlint-sim --chaos [--steps N] [--seed S]
 #include <charconv>
 #include <cstdio>
@@ -20,10 +20,13 @@ constexpr int kBadInput = 2;
 const char* const kUsage =
     "usage: vorlint-sim [--games N] [--seed S] [--speed 0-100] [--frequency 0-100] [--duration 0-100]\n"
     "                   [--log FILE] [--animation MS] [--freeze-every SECONDS [--freeze-for MS]]\n"
+    "                   [--monitor X,Y,PERCENT]\n"
     "  --animation      how long the game animates one clear, 0 to 10000 ms (default 240)\n"
     "  --freeze-every   the game hangs this often, as a busy browser does: its picture stands\n"
     "                   still and mouse input waits until the hang ends\n"
     "  --freeze-for     how long each hang lasts (default 5000 ms)\n"
+    "  --monitor        the game on a 1920 x 1080 monitor at X,Y beside the 1280 x 1024 primary,\n"
+    "                   at a display scaling of PERCENT (100 to 300, in steps of 25)\n"
     "\n"
     "usage: vorlint-sim --chaos [--steps N] [--seed S]\n"
     "  Plays on a desktop that misbehaves at random moments: the game window moved, resized,\n"
@@ -50,6 +53,21 @@ bool Parse(const std::string& text, T low, T high, T& out) {
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (ec != std::errc() || end != text.data() + text.size() || value < low || value > high) return false;
   out = value;
+  return true;
+}
+
+// "X,Y,PERCENT": a monitor beside the primary one, not overlapping it.
+bool ParseMonitor(const std::string& text, const vorlint::simrun::RunOptions& o, vorlint::simrun::GameMonitor& out) {
+  const size_t first = text.find(','), second = first == std::string::npos ? first : text.find(',', first + 1);
+  if (second == std::string::npos) return false;
+  vorlint::simrun::GameMonitor m;
+  if (!Parse(text.substr(0, first), -100000, 100000, m.left) || !Parse(text.substr(first + 1, second - first - 1), -100000, 100000, m.top) ||
+      !Parse(text.substr(second + 1), 100, 300, m.percent) || m.percent % 25 != 0)
+    return false;
+  const bool apart = m.left + vorlint::simrun::GameMonitor::kWidth <= 0 || m.left >= o.primaryWidth ||
+                     m.top + vorlint::simrun::GameMonitor::kHeight <= 0 || m.top >= o.primaryHeight;
+  if (!apart) return false;
+  out = m;
   return true;
 }
 
@@ -108,6 +126,11 @@ int main(int argc, char** argv) {
       ok = Parse<int64_t>(value, 1, 86400, seconds);
       o.freezeEveryMs = seconds * 1000;
     } else if (name == "--freeze-for") ok = Parse<int64_t>(value, 1, 3600000, o.freezeForMs);
+    else if (name == "--monitor") {
+      vorlint::simrun::GameMonitor m;
+      ok = ParseMonitor(value, o, m);
+      if (ok) o.gameMonitor = m;
+    }
     else {
       std::cerr << "vorlint-sim: unknown option \"" << name << "\"\n" << kUsage;
       return kBadInput;
@@ -131,6 +154,9 @@ int main(int argc, char** argv) {
     return kBadInput;
   }
   const vorlint::simrun::RunSummary s = vorlint::simrun::RunPracticeGames(o);
+  if (o.gameMonitor)
+    std::cout << "game on the monitor at " << o.gameMonitor->left << "," << o.gameMonitor->top << ", drawn at "
+              << s.gamePercent << " %\n";
   std::cout << "games " << s.games << (s.timedOut ? " (stopped at the time limit)" : "") << "\n"
             << "moves " << s.moves << " rejected " << s.rejected << "\n"
             << "tiles cleared " << s.cleared << "\n"

@@ -9,6 +9,7 @@
 #include "sim/sim_practice_window.h"
 #include "sim/sim_program.h"
 #include "tracking/game_locator.h"
+#include "vision/game_screen.h"
 
 namespace vorlint::simrun {
 
@@ -31,7 +32,13 @@ RunSummary RunPracticeGames(const RunOptions& options) {
   std::ofstream log;
   if (!options.logPath.empty()) log.open(options.logPath, std::ios::binary);
 
-  sim::SimDesktop desktop(Size{1280, 1024});
+  sim::SimDesktop desktop(Size{options.primaryWidth, options.primaryHeight});
+  Rect opening = sim::SimPracticeWindow::kOpeningRect;
+  if (const std::optional<GameMonitor>& m = options.gameMonitor) {
+    desktop.AddMonitor(sim::SimMonitor{Rect{m->left, m->top, m->left + GameMonitor::kWidth, m->top + GameMonitor::kHeight},
+                                       m->percent * 96 / 100});
+    opening = Rect{opening.left + m->left, opening.top + m->top, opening.right + m->left, opening.bottom + m->top};
+  }
   const Point userCursor = desktop.CursorPos();
   DefaultRandom random(static_cast<uint32_t>(options.seed));
   practice::PracticeOptions game;
@@ -43,7 +50,7 @@ RunSummary RunPracticeGames(const RunOptions& options) {
     if (line.rfind("gameover", 0) == 0) ++summary.games;
     if (line.size() > 9 && line.compare(line.size() - 9, 9, " rejected") == 0) ++summary.rejected;
   };
-  auto window = std::make_unique<sim::SimPracticeWindow>(desktop, game, onLine);
+  auto window = std::make_unique<sim::SimPracticeWindow>(desktop, game, onLine, opening);
 
   sim::SimProgram program(desktop, random);
   program.Launch();
@@ -75,7 +82,9 @@ RunSummary RunPracticeGames(const RunOptions& options) {
     if (text.find(" combo!") != std::string::npos) ++summary.combos;
   }
   const Rect page = desktop.WindowRect(window->PageHandle());
-  const Rect gameArea{page.left, page.top, page.left + kGameAreaSize.width, page.top + kGameAreaSize.height};
+  const Rect gameArea =
+      GameArea(GamePlace{Point{page.left, page.top}, DisplayScale::FromDpi(desktop.WindowDpi(window->PageHandle()))});
+  summary.gamePercent = window->Percent();
   const sim::InputAuditResult audit = sim::AuditInputs(desktop.Inputs(), gameArea, userCursor);
   summary.presses = audit.presses;
   summary.faults = program.main().FaultCount();
