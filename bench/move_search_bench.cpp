@@ -1,8 +1,10 @@
 // The move search on crowded boards (90 to 100 tiles) and on half-full ones, where lifted stacks
-// find room almost everywhere and the candidates are most numerous; and on the committed board
-// sets, labelled with the search signature that `vorlint-inspect bench` prints for them.
+// find room almost everywhere and the candidates are most numerous; on the committed board sets,
+// labelled with the search signature that `vorlint-inspect bench` prints for them; and side by
+// side with the plain transcription of the rules, which gives the speed-up as one number.
 #include <benchmark/benchmark.h>
 
+#include <ctime>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -15,6 +17,7 @@
 #include "board/move_finder.h"
 #include "board/search_signature.h"
 #include "support/board_fixtures.h"
+#include "support/move_search_oracle.h"
 
 namespace vorlint {
 namespace {
@@ -82,6 +85,46 @@ void BM_FindBestMoveOnBoardSet(benchmark::State& state, const std::string& name)
 }
 BENCHMARK_CAPTURE(BM_FindBestMoveOnBoardSet, realistic, std::string("realistic.txt"))->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_FindBestMoveOnBoardSet, varied, std::string("varied.txt"))->Unit(benchmark::kMicrosecond);
+
+// The search and the plain transcription of the rules (tests/support/move_search_oracle.h) take
+// turns on the same boards in every iteration, so that both see the same machine load; each
+// iteration searches the set kSearchPasses times and the plain rules once, the two spans about
+// equal. Both are timed in processor time, which the other programs on a shared machine do not
+// inflate. Counters: microseconds per board for each, and how many times faster the search is.
+void BM_FindBestMoveAgainstPlainRules(benchmark::State& state, const std::string& name) {
+  constexpr int kSearchPasses = 100;
+  auto set = BoardSet(name);
+  if (auto* problem = std::get_if<std::string>(&set)) {
+    state.SkipWithError(problem->c_str());
+    return;
+  }
+  const auto& boards = std::get<std::vector<ReadyBoard>>(set);
+  for (const ReadyBoard& board : boards) {
+    if (FindBestMove(board) != oracle::FindBestMove(board)) {
+      state.SkipWithError("the search and the plain rules disagree on a board of the set");
+      return;
+    }
+  }
+  std::clock_t searching = 0, plain = 0;
+  for (auto _ : state) {
+    const std::clock_t start = std::clock();
+    for (int pass = 0; pass < kSearchPasses; ++pass)
+      for (const ReadyBoard& board : boards) benchmark::DoNotOptimize(FindBestMove(board));
+    const std::clock_t middle = std::clock();
+    for (const ReadyBoard& board : boards) benchmark::DoNotOptimize(oracle::FindBestMove(board));
+    searching += middle - start;
+    plain += std::clock() - middle;
+  }
+  const double boardsSearched = static_cast<double>(state.iterations()) * static_cast<double>(boards.size());
+  const double microsPerTick = 1e6 / CLOCKS_PER_SEC;
+  const double searchMicros = static_cast<double>(searching) * microsPerTick / (boardsSearched * kSearchPasses);
+  const double plainMicros = static_cast<double>(plain) * microsPerTick / boardsSearched;
+  state.counters["search_us"] = searchMicros;
+  state.counters["plain_rules_us"] = plainMicros;
+  state.counters["times_faster"] = plainMicros / searchMicros;
+}
+BENCHMARK_CAPTURE(BM_FindBestMoveAgainstPlainRules, realistic, std::string("realistic.txt"))
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vorlint

@@ -1,7 +1,6 @@
 #include "board/board_reader.h"
 
 #include "board/tile_palette.h"
-#include "vision/color_near.h"
 
 namespace vorlint {
 
@@ -38,19 +37,21 @@ BoardVerdict AcceptBoard(const Board& scanned, BoardCell specialCell) {
   return verdict;
 }
 
+bool ShowsDifficulty(const GameScreen& screen) { return screen.SamplesAt(710, 11).AnyNear(kDifficultyColor, kTolerance); }
+
 BoardLook LookAtBoard(const GameScreen& screen) {
   BoardLook look;
-  if (!ColorNear(screen.PixelAt(710, 11), kDifficultyColor, kTolerance)) {
+  if (!ShowsDifficulty(screen)) {
     look.verdict.status = "No difficulty";
     return look;
   }
-  look.rowWarning = !ColorNear(screen.PixelAt(33, 387), kRowWarningColor, kTolerance);
+  look.rowWarning = !screen.SamplesAt(33, 387).AnyNear(kRowWarningColor, kTolerance);
   Board scanned;
   BoardCell specialCell{-1, 0};
   for (int32_t c = 1; c <= kBoardSize; ++c) {
     for (int32_t r = 1; r <= kBoardSize; ++r) {
-      const CellSight sight = ClassifyCell(screen.PixelAt(CellLeft(c) + 42, CellTop(r) + 23),
-                                           screen.PixelAt(CellLeft(c) + 35, CellTop(r) + 8));
+      const CellSight sight = ClassifyCell(screen.SamplesAt(CellLeft(c) + 42, CellTop(r) + 23),
+                                           screen.SamplesAt(CellLeft(c) + 35, CellTop(r) + 8));
       scanned.At(c, r) = sight.kind;
       if (sight.special) specialCell = BoardCell{c, r};
     }

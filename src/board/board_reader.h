@@ -29,6 +29,9 @@ struct BoardLook {
   bool rowWarning = false;  // a new row rises after the next move
 };
 
+// Whether the capture shows the difficulty marker: the game is on and the board can be read.
+bool ShowsDifficulty(const GameScreen& screen);
+
 // Pure reading of the captured image: two samples per cell and the two marker points.
 BoardLook LookAtBoard(const GameScreen& screen);
 

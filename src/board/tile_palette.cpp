@@ -1,6 +1,5 @@
 #include "board/tile_palette.h"
 
-#include "vision/color_near.h"
 
 namespace vorlint {
 
@@ -22,14 +21,14 @@ namespace {
 constexpr int16_t kBoardTolerance = 9;
 }
 
-CellSight ClassifyCell(Color sampleA, Color sampleB) {
+CellSight ClassifyCell(const PixelSamples& sampleA, const PixelSamples& sampleB) {
   for (int index = 1; index < kPaletteSize; ++index) {
     const Color reference = TilePalette[index];
-    if (ColorNear(sampleA, reference, kBoardTolerance) || ColorNear(sampleB, reference, kBoardTolerance)) {
+    if (sampleA.AnyNear(reference, kBoardTolerance) || sampleB.AnyNear(reference, kBoardTolerance)) {
       return CellSight{KindOfPaletteIndex(index), index >= kFirstSpecialIndex};
     }
   }
-  if (ColorNear(sampleA, TilePalette[0], kBoardTolerance)) return CellSight{kStar, false};
+  if (sampleA.AnyNear(TilePalette[0], kBoardTolerance)) return CellSight{kStar, false};
   return CellSight{};
 }
 

@@ -6,6 +6,7 @@
 
 #include "board/board.h"
 #include "base/image.h"
+#include "vision/game_screen.h"
 
 namespace vorlint {
 
@@ -27,7 +28,8 @@ struct CellSight {
 };
 
 // The first palette index 1..18 that either sample matches decides; failing that, sample A
-// alone against the star colour. Every comparison uses tolerance 9.
-CellSight ClassifyCell(Color sampleA, Color sampleB);
+// alone against the star colour. Every comparison uses tolerance 9; a sample of a scaled
+// display matches when any of its pixels does.
+CellSight ClassifyCell(const PixelSamples& sampleA, const PixelSamples& sampleB);
 
 }  // namespace vorlint

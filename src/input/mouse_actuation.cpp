@@ -4,18 +4,19 @@
 
 namespace vorlint {
 
-bool MouseActuation::ClickAt(int32_t x, int32_t y, int32_t settle) {
-  if (!run_.IsRunning()) return true;
+InputResult MouseActuation::ClickAt(int32_t x, int32_t y, int32_t settle, const PressCheck& mayPress) {
+  if (!run_.IsRunning()) return InputResult::Done;
+  if (!mayPress(Point{x, y})) return InputResult::Withheld;
   const Point saved = desktop_.CursorPos();
   desktop_.SetCursorPos(Point{x, y});
   const bool accepted = desktop_.LeftButtonDown() && desktop_.LeftButtonUp();
   desktop_.SetCursorPos(saved);
-  if (!accepted) return false;
+  if (!accepted) return InputResult::Refused;
   WaitUntil(TickAfter(desktop_.TickCount(), settle));
-  return true;
+  return InputResult::Done;
 }
 
-bool MouseActuation::Drag(Point from, Point to, int32_t pause) {
+InputResult MouseActuation::Drag(Point from, Point to, int32_t pause, const PressCheck& mayPress) {
   // Every way out, a fault raised by a handler inside a wait among them, leaves the button up
   // and the cursor back.
   struct Guard {
@@ -31,13 +32,15 @@ bool MouseActuation::Drag(Point from, Point to, int32_t pause) {
   desktop_.SetCursorToRestore(guard.home);
   desktop_.SetCursorPos(from);
   WaitMs(pause);
-  if (!desktop_.LeftButtonDown()) return false;
+  // The game may have moved, closed or been covered during the wait.
+  if (!mayPress(from)) return InputResult::Withheld;
+  if (!desktop_.LeftButtonDown()) return InputResult::Refused;
   guard.pressed = true;
   WaitMs(pause);
   desktop_.SetCursorPos(to);
   WaitMs(pause);
   guard.pressed = !desktop_.LeftButtonUp();  // a refused release is tried once more on the way out
-  return !guard.pressed;
+  return guard.pressed ? InputResult::Refused : InputResult::Done;
 }
 
 void MouseActuation::WaitMs(int32_t duration) { WaitUntil(TickAfter(desktop_.TickCount(), duration)); }

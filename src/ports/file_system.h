@@ -11,6 +11,10 @@
 
 namespace vorlint {
 
+// The largest file the program reads whole: its own files are far smaller, and anything bigger
+// (a huge or endless file given by mistake) is refused before it can fill the memory.
+constexpr int64_t kMaxReadBytes = 64 * 1024 * 1024;
+
 class FileSystem {
  public:
   virtual ~FileSystem() = default;
@@ -18,7 +22,8 @@ class FileSystem {
   // Makes sure the file exists, creating it empty when it is absent, and gives its length in
   // bytes; nothing when it neither exists nor can be created.
   virtual std::optional<int64_t> EnsureFile(const std::string& path) = 0;
-  // The whole contents of the file, or nothing when it cannot be read.
+  // The whole contents of the file, or nothing when it cannot be read or holds more than
+  // kMaxReadBytes; no more than that is ever read.
   virtual std::optional<std::vector<uint8_t>> ReadFile(const std::string& path) = 0;
   // Creates the file anew (a stale one is overwritten), writes the bytes and flushes them to
   // the disk. False when any of that fails; a partial file may then be left behind.

@@ -1,5 +1,6 @@
 #include "practice/page_scaler.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vorlint::practice {
@@ -45,15 +46,45 @@ void ScaledPage::Render(const PageCanvas& page, int32_t percent) {
     columns_ = Taps(kPageWidth, width_, percent);
     rows_ = Taps(kPageHeight, height_, percent);
     pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_), 0);
+    drawn_.clear();
   }
-  Pixel* out = pixels_.data();
-  for (const Tap& row : rows_) {
-    for (const Tap& column : columns_) {
-      const Pixel top = Blend(page.At(column.first, row.first), page.At(column.second, row.first), column.weight);
-      const Pixel bottom = Blend(page.At(column.first, row.second), page.At(column.second, row.second), column.weight);
-      *out++ = Blend(top, bottom, row.weight);
+  // The columns that changed in each page row since the last draw: [low, high], empty when
+  // low > high. Everything, the first time.
+  struct Changed {
+    int32_t low = 0;
+    int32_t high = kPageWidth - 1;
+    bool Empty() const { return low > high; }
+  };
+  std::vector<Changed> changed(static_cast<size_t>(kPageHeight));
+  if (!drawn_.empty()) {
+    for (int32_t y = 0; y < kPageHeight; ++y) {
+      const Pixel* now = &page.pixels()[static_cast<size_t>(y) * kPageWidth];
+      const Pixel* before = &drawn_[static_cast<size_t>(y) * kPageWidth];
+      Changed& c = changed[static_cast<size_t>(y)];
+      c.low = 0;
+      while (c.low < kPageWidth && now[c.low] == before[c.low]) ++c.low;
+      c.high = kPageWidth - 1;
+      while (c.high >= c.low && now[c.high] == before[c.high]) --c.high;
     }
   }
+  for (int32_t y = 0; y < height_; ++y) {
+    const Tap& row = rows_[static_cast<size_t>(y)];
+    const Changed& a = changed[static_cast<size_t>(row.first)];
+    const Changed& b = changed[static_cast<size_t>(row.second)];
+    if (a.Empty() && b.Empty()) continue;
+    const int32_t low = a.Empty() ? b.low : b.Empty() ? a.low : std::min(a.low, b.low);
+    const int32_t high = a.Empty() ? b.high : b.Empty() ? a.high : std::max(a.high, b.high);
+    Pixel* out = &pixels_[static_cast<size_t>(y) * static_cast<size_t>(width_)];
+    for (const Tap& column : columns_) {
+      if (column.second >= low && column.first <= high) {
+        const Pixel top = Blend(page.At(column.first, row.first), page.At(column.second, row.first), column.weight);
+        const Pixel bottom = Blend(page.At(column.first, row.second), page.At(column.second, row.second), column.weight);
+        *out = Blend(top, bottom, row.weight);
+      }
+      ++out;
+    }
+  }
+  drawn_ = page.pixels();
 }
 
 }  // namespace vorlint::practice

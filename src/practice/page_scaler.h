@@ -26,7 +26,8 @@ constexpr PagePoint PagePointAt(PagePoint scaled, int32_t percent) {
 
 class ScaledPage {
  public:
-  // Draws `page` at `percent` (at least 25). 100 copies it as it is.
+  // Draws `page` at `percent` (at least 25). 100 copies it as it is. Only the scaled pixels
+  // whose page pixels changed since the last call are drawn again.
   void Render(const PageCanvas& page, int32_t percent);
 
   int32_t Width() const { return width_; }
@@ -50,6 +51,7 @@ class ScaledPage {
   std::vector<Tap> columns_;
   std::vector<Tap> rows_;
   std::vector<Pixel> pixels_;
+  std::vector<Pixel> drawn_;  // the page as last drawn; empty before the first draw at this percent
 };
 
 }  // namespace vorlint::practice

@@ -128,6 +128,15 @@ void PracticeGame::Press(PagePoint p, int64_t now) {
   }
 }
 
+void PracticeGame::Reload(int64_t now) {
+  Advance(now);
+  buttonHeld_ = false;
+  heldCol_ = heldRow_ = hoverCol_ = 0;
+  ++version_;
+  Log("reload");
+  if (screen_ == Screen::Board && !Animating()) Show(Screen::ContinueGame);
+}
+
 void PracticeGame::MoveTo(PagePoint p, int64_t now) {
   Advance(now);
   if (heldCol_ == 0) return;

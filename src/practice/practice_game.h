@@ -93,6 +93,10 @@ class PracticeGame {
   void MoveTo(PagePoint p, int64_t now);
   void Release(PagePoint p, int64_t now);
 
+  // The page loads again, as when the browser reloads it: a game on the board is left off and
+  // the dialog that offers to continue it comes up, whatever the mouse is doing; a tile held is
+  // let go. Any other screen comes up again as it was.
+  void Reload(int64_t now);
   // Begins a game on a board set up beforehand (a puzzle), at the settings' level.
   void StartGameOn(const PracticeBoard& board);
 

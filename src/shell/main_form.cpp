@@ -72,6 +72,7 @@ void Main::mnuStart_Click() {
   // Ctrl pressed while stopped does nothing: the poll looks only at presses from now on (a Ctrl
   // still held pauses again at the first poll).
   desktop_.CtrlPressedSinceLastLook();
+  watch_.Forget();  // a new run tries the game afresh
   form_.SetMenuEnabled(MenuId::Options, false);
   form_.SetMenuCaption(MenuId::Start, FormatClock(elapsedSeconds_));
   justStarted_ = true;
@@ -91,13 +92,13 @@ void Main::Timer1_Timer() {
   if (!IsRunning()) return;
   try {
     if (!breaks_.Step(desktop_, form_, random_, settings_)) return;
-    if (!LocateGame(desktop_, form_, mouse_, gameOrigin_)) return;
+    if (!LocateGame(desktop_, form_, mouse_, gamePlace_)) return;
     if (justStarted_) {
-      desktop_.SetCursorPos(Point{CheckedAdd(gameOrigin_.x, 85), CheckedAdd(gameOrigin_.y, 366)});
+      desktop_.SetCursorPos(gamePlace_.At(85, 366));
       desktop_.Beep();
       justStarted_ = false;
     }
-    PlayStep(desktop_, form_, mouse_, random_, settings_, gameOrigin_);
+    PlayStep(desktop_, form_, mouse_, random_, settings_, gamePlace_, watch_, unseen_);
     desktop_.PumpMessages();
   } catch (const StepFault&) {
     // The one fault trap: geometry or time beyond the 32-bit range ends this tick silently (a

@@ -12,7 +12,10 @@
 #include "settings/settings_record.h"
 #include "window/form.h"
 #include "base/random_source.h"
+#include "tracking/board_watch.h"
 #include "tracking/rest_breaks.h"
+#include "tracking/zoom_hint.h"
+#include "base/display_scale.h"
 
 namespace vorlint {
 
@@ -59,7 +62,8 @@ class Main final : public RunState, public OptionEditorHost {
   const SettingsRecord& Settings() const { return settings_; }
   SettingsRecord& Settings() { return settings_; }
   const RestBreaks& Breaks() const { return breaks_; }
-  Point GameOrigin() const { return gameOrigin_; }
+  Point GameOrigin() const { return gamePlace_.origin; }
+  const GamePlace& Place() const { return gamePlace_; }
   const std::string& AppFolder() const { return appFolder_; }
   const OptionEditor& Editor() const { return editor_; }
 
@@ -82,7 +86,9 @@ class Main final : public RunState, public OptionEditorHost {
   int64_t faults_ = 0;
   bool justStarted_ = false;
   RestBreaks breaks_;
-  Point gameOrigin_;  // GameLeft, GameTop
+  BoardWatch watch_;
+  GamePlace gamePlace_;  // GameLeft, GameTop and the scale the game is drawn at: set together
+  UnseenGame unseen_;
 };
 
 }  // namespace vorlint

@@ -15,8 +15,9 @@ struct InputAuditResult {
   std::vector<std::string> violations;  // empty when every rule held
 };
 
-// `gameArea`: the 800 x 600 game area in screen coordinates during the run (the game window is
-// not moved while the program plays it); `startCursor`: where the cursor stood before the run.
+// `gameArea`: the game area in virtual-screen coordinates, at its display scale, during the run
+// (the game window is not moved while the program plays it); `startCursor`: where the cursor
+// stood before the run.
 InputAuditResult AuditInputs(const std::vector<InputEvent>& inputs, Rect gameArea, Point startCursor);
 
 }  // namespace vorlint::sim

@@ -11,7 +11,48 @@ constexpr int64_t kBusyPollLimit = 1000000;
 constexpr uint32_t kDesktopFill = 0x3A6EA5;
 }  // namespace
 
-SimDesktop::SimDesktop(Size screen, int32_t tickAtStart) : screen_(screen), tickAtStart_(tickAtStart) {}
+SimDesktop::SimDesktop(Size screen, int32_t tickAtStart)
+    : monitors_{SimMonitor{Rect{0, 0, screen.width, screen.height}, 96}}, tickAtStart_(tickAtStart) {}
+
+Rect SimDesktop::VirtualScreen() {
+  Rect all = monitors_.front().rect;
+  for (const SimMonitor& m : monitors_) {
+    all.left = std::min(all.left, m.rect.left);
+    all.top = std::min(all.top, m.rect.top);
+    all.right = std::max(all.right, m.rect.right);
+    all.bottom = std::max(all.bottom, m.rect.bottom);
+  }
+  return all;
+}
+
+int32_t SimDesktop::WindowDpi(WindowHandle window) {
+  const SimWindow* w = Window(window);
+  while (w != nullptr && w->parent != 0) w = Window(w->parent);
+  if (w == nullptr) return monitors_.front().dpi;
+  const SimMonitor* holder = nullptr;
+  int64_t most = 0;
+  for (const SimMonitor& m : monitors_) {
+    const Rect shared = Intersection(w->rect, m.rect);
+    const int64_t area = int64_t{shared.Width()} * shared.Height();
+    if (area > most) {
+      holder = &m;
+      most = area;
+    }
+  }
+  if (holder != nullptr) return holder->dpi;
+  // On no monitor: the one nearest to the window's centre.
+  const int64_t cx = w->rect.left + int64_t{w->rect.Width()} / 2, cy = w->rect.top + int64_t{w->rect.Height()} / 2;
+  const auto gap = [](int64_t v, int32_t low, int32_t high) { return v < low ? low - v : v >= high ? v - high + 1 : 0; };
+  int64_t nearest = INT64_MAX;
+  for (const SimMonitor& m : monitors_) {
+    const int64_t dx = gap(cx, m.rect.left, m.rect.right), dy = gap(cy, m.rect.top, m.rect.bottom);
+    if (dx * dx + dy * dy < nearest) {
+      holder = &m;
+      nearest = dx * dx + dy * dy;
+    }
+  }
+  return holder->dpi;
+}
 
 int32_t SimDesktop::TickAt(int64_t time) const {
   return static_cast<int32_t>(static_cast<uint32_t>(tickAtStart_) + static_cast<uint32_t>(time));
@@ -131,6 +172,13 @@ void SimDesktop::BringToTop(WindowHandle handle) {
   windows_.insert(pos, std::move(w));
 }
 
+void SimDesktop::MoveWindow(WindowHandle handle, Rect rect) {
+  SimWindow* w = Window(handle);
+  if (w == nullptr) return;
+  w->rect = rect;
+  if (w->onResize) w->onResize(*w);
+}
+
 std::vector<SimWindow*> SimDesktop::ZOrder() {
   std::vector<SimWindow*> order;
   for (auto it = windows_.rbegin(); it != windows_.rend(); ++it)
@@ -194,7 +242,16 @@ WindowHandle SimDesktop::WindowFromPoint(Point p) {
 Image SimDesktop::CaptureArea(Rect area) {
   const Rect shot = Intersection(area, VirtualScreen());
   const int32_t width = shot.Width(), height = shot.Height();
-  frame_.assign(static_cast<size_t>(width) * static_cast<size_t>(height), kDesktopFill);
+  // Between monitors of different sizes the virtual screen shows black.
+  frame_.assign(static_cast<size_t>(width) * static_cast<size_t>(height), monitors_.size() == 1 ? kDesktopFill : 0);
+  if (monitors_.size() > 1)
+    for (const SimMonitor& m : monitors_) {
+      const Rect part = Intersection(m.rect, shot);
+      for (int32_t y = part.top; y < part.bottom; ++y) {
+        uint32_t* row = &frame_[static_cast<size_t>(y - shot.top) * static_cast<size_t>(width)];
+        std::fill(row + (part.left - shot.left), row + (part.right - shot.left), kDesktopFill);
+      }
+    }
   auto paint = [&](SimWindow& w) {
     const Rect part = Intersection(w.rect, shot);
     for (int32_t y = part.top; y < part.bottom; ++y) {
@@ -234,18 +291,23 @@ bool SimDesktop::CtrlPressedSinceLastLook() {
 void SimDesktop::SetCursorPos(Point p) {
   if (ended_) return;
   cursor_ = p;
-  inputs_.push_back(InputEvent{InputEvent::Kind::Move, p, now_});
+  Record(InputEvent{InputEvent::Kind::Move, p, now_});
   Deliver(InputEvent::Kind::Move);
 }
 
 bool SimDesktop::SendLeftButton(bool down) {
   if (ended_ || inputRefused_) return false;
   buttonDown_ = down;
-  inputs_.push_back(InputEvent{down ? InputEvent::Kind::Down : InputEvent::Kind::Up, cursor_, now_});
+  Record(InputEvent{down ? InputEvent::Kind::Down : InputEvent::Kind::Up, cursor_, now_});
   if (down) pressTarget_ = WindowFromPoint(cursor_);
   Deliver(down ? InputEvent::Kind::Down : InputEvent::Kind::Up);
   if (!down) pressTarget_ = 0;
   return true;
+}
+
+void SimDesktop::Record(InputEvent event) {
+  inputs_.push_back(event);
+  if (inputObserver_) inputObserver_(event);
 }
 
 void SimDesktop::Deliver(InputEvent::Kind kind) {
@@ -254,6 +316,13 @@ void SimDesktop::Deliver(InputEvent::Kind kind) {
   SimWindow* w = Window(target);
   if (w == nullptr || !w->onMouse) return;
   w->onMouse(kind, Point{cursor_.x - w->rect.left, cursor_.y - w->rect.top});
+}
+
+void SimDesktop::StartProcess() {
+  ended_ = false;
+  timers_.clear();
+  posted_.clear();
+  SetCursorToRestore(std::nullopt);
 }
 
 void SimDesktop::EndProcessNow() {

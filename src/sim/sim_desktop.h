@@ -1,7 +1,7 @@
 // A simulated desktop in virtual time: a clock that moves only while the program idles, window
 // timers and posted user actions that fire as the clock passes them, top-level windows that can
-// be moved, covered, minimized and resized, a screen composed from their pixels, and a mouse and
-// keyboard that record every synthetic input.
+// be moved, covered, minimized and resized, monitors each with its own display scaling, a screen
+// composed from the windows' pixels, and a mouse and keyboard that record every synthetic input.
 #pragma once
 
 #include <cstdint>
@@ -52,9 +52,22 @@ struct SimWindow {
   std::function<void(InputEvent::Kind, Point)> onMouse;
 };
 
+// A monitor: its place on the virtual screen and the dots per inch it draws at (96 at 100 %).
+struct SimMonitor {
+  Rect rect;
+  int32_t dpi = 96;
+};
+
 class SimDesktop final : public Desktop {
  public:
+  // One primary monitor of size `screen` at (0, 0), at 100 %.
   explicit SimDesktop(Size screen = {1280, 1024}, int32_t tickAtStart = 1000000);
+
+  // Monitors. The first is the primary, at (0, 0); others lie anywhere beside it, also at
+  // negative coordinates, and must not overlap it or each other.
+  void SetPrimaryDpi(int32_t dpi) { monitors_.front().dpi = dpi; }
+  void AddMonitor(SimMonitor monitor) { monitors_.push_back(monitor); }
+  const std::vector<SimMonitor>& Monitors() const { return monitors_; }
 
   // The virtual clock.
   int64_t Now() const { return now_; }
@@ -76,6 +89,8 @@ class SimDesktop final : public Desktop {
   SimWindow* Window(WindowHandle handle);
   void RemoveWindow(WindowHandle handle);
   void BringToTop(WindowHandle handle);
+  // The user moves or sizes a top-level window: it takes `rect` and lays out its children.
+  void MoveWindow(WindowHandle handle, Rect rect);
 
   // The keyboard and what the program did. A press is remembered until the program looks.
   void SetCtrlDown(bool down);
@@ -86,6 +101,11 @@ class SimDesktop final : public Desktop {
   bool ButtonDown() const { return buttonDown_; }
   int Beeps() const { return beeps_; }
   bool Ended() const { return ended_; }
+  // The program is started again after its process ended (or crashed): the messages and timers
+  // of the last process are gone with it.
+  void StartProcess();
+  // Called with every synthetic input as it happens, after it was recorded.
+  void SetInputObserver(std::function<void(const InputEvent&)> observer) { inputObserver_ = std::move(observer); }
   void SetProgramFolder(std::string folder) { programFolder_ = std::move(folder); }
 
   // Desktop.
@@ -100,10 +120,12 @@ class SimDesktop final : public Desktop {
   Rect WindowRect(WindowHandle window) override;
   void ResizeWindow(WindowHandle window, Size outer) override;
   WindowHandle WindowFromPoint(Point p) override;
-  Size ScreenSize() override { return screen_; }
-  Rect VirtualScreen() override { return Rect{0, 0, screen_.width, screen_.height}; }
+  Size ScreenSize() override { return Size{monitors_.front().rect.Width(), monitors_.front().rect.Height()}; }
+  Rect VirtualScreen() override;
   Image CaptureArea(Rect area) override;
-  int32_t WindowDpi(WindowHandle) override { return 96; }
+  // The DPI of the monitor that holds most of the window's top-level window, or of the one
+  // nearest to it when it is on none, as the system picks a window's monitor.
+  int32_t WindowDpi(WindowHandle window) override;
   Point CursorPos() override { return cursor_; }
   void SetCursorPos(Point p) override;
   bool CtrlPressedSinceLastLook() override;
@@ -134,10 +156,11 @@ class SimDesktop final : public Desktop {
   // Top-level windows from the top of the z-order down.
   std::vector<SimWindow*> ZOrder();
   WindowHandle DeepestAt(SimWindow& top, Point p);
+  void Record(InputEvent event);
   void Deliver(InputEvent::Kind kind);
   void CountPoll();
 
-  Size screen_;
+  std::vector<SimMonitor> monitors_;
   int64_t now_ = 0;
   int32_t tickAtStart_;
   std::map<int, Timer> timers_;
@@ -157,6 +180,7 @@ class SimDesktop final : public Desktop {
   std::string programFolder_ = "C:\\Games\\Vorlint";
   SimFileSystem files_;
   std::vector<InputEvent> inputs_;
+  std::function<void(const InputEvent&)> inputObserver_;
   int64_t pollsWithoutTime_ = 0;
   int64_t lastPollTime_ = -1;
 };

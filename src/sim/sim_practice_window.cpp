@@ -14,12 +14,18 @@ constexpr uint32_t kToolbar = 0x3C4043;
 constexpr uint32_t kAddressBox = 0x202124;
 constexpr uint32_t kBeyondPage = 0xFFFFFF;
 
-uint32_t FramePixel(int32_t x, int32_t y, int32_t width) {
-  if (y < 32) return kTitleBar;
-  if (y < 46) return kTabStrip;
-  if (y >= 54 && y < 72 && x >= 90 && x < width - 90) return kAddressBox;
-  return kToolbar;
+// Fills out[0 .. x1 - x0) with row y of the frame of a window `width` pixels wide, drawn at
+// `percent`.
+void FrameRow(int32_t y, int32_t x0, int32_t x1, int32_t width, int32_t percent, uint32_t* out) {
+  const auto at = [percent](int32_t length) { return practice::ScaledLength(length, percent); };
+  const uint32_t plain = y < at(32) ? kTitleBar : y < at(46) ? kTabStrip : kToolbar;
+  const bool addressRow = y >= at(54) && y < at(72);
+  const int32_t boxLeft = at(90), boxRight = width - at(90);
+  for (int32_t x = x0; x < x1; ++x) *out++ = addressRow && x >= boxLeft && x < boxRight ? kAddressBox : plain;
 }
+
+// The display scaling of a DPI, in percent.
+int32_t PercentOfDpi(int32_t dpi) { return (dpi * 100 + 48) / 96; }
 
 }  // namespace
 
@@ -33,7 +39,7 @@ SimPracticeWindow::SimPracticeWindow(SimDesktop& desktop, const practice::Practi
   top.paintRow = [this](int32_t y, int32_t x0, int32_t x1, uint32_t* out) {
     const SimWindow* w = desktop_.Window(handle_);
     const int32_t width = w != nullptr ? w->rect.Width() : 0;
-    for (int32_t x = x0; x < x1; ++x) *out++ = FramePixel(x, y, width);
+    FrameRow(y, x0, x1, width, percent_, out);
   };
   top.onResize = [this](SimWindow& w) { LayOut(w); };
   handle_ = desktop_.AddWindow(std::move(top)).handle;
@@ -59,10 +65,16 @@ void SimPracticeWindow::Log(const std::string& line) const {
 void SimPracticeWindow::LayOut(SimWindow& top) {
   SimWindow* page = desktop_.Window(pageHandle_);
   if (page == nullptr) return;
+  const int32_t percent = PercentOfDpi(desktop_.WindowDpi(top.handle));
+  if (percent != percent_) {
+    percent_ = percent;
+    rendered_ = false;
+  }
   const Rect& r = top.rect;
+  const int32_t side = practice::ScaledLength(kFrameSide, percent_), frameTop = practice::ScaledLength(kFrameTop, percent_);
   // A window made smaller than its frame keeps an empty page area rather than a negative one.
-  page->rect = Rect{r.left + kFrameSide, r.top + kFrameTop, std::max(r.left + kFrameSide, r.right - kFrameSide),
-                    std::max(r.top + kFrameTop, r.bottom - kFrameSide)};
+  page->rect = Rect{r.left + side, r.top + frameTop, std::max(r.left + side, r.right - side),
+                    std::max(r.top + frameTop, r.bottom - side)};
   if (page->rect != loggedPage_) {
     loggedPage_ = page->rect;
     Log("page " + std::to_string(loggedPage_.left) + "," + std::to_string(loggedPage_.top) + " " +
@@ -70,25 +82,59 @@ void SimPracticeWindow::LayOut(SimWindow& top) {
   }
 }
 
+void SimPracticeWindow::Refresh() {
+  Thaw();
+  if (frozenUntil_ > desktop_.Now()) return;
+  if (rendered_ && checkedAt_ == desktop_.Now() && game_.Version() == renderedVersion_) return;
+  checkedAt_ = desktop_.Now();
+  game_.Advance(checkedAt_);
+  if (rendered_ && game_.Version() == renderedVersion_ && !game_.Animating()) return;
+  practice::RenderScene(game_.SceneNow(), page_);
+  // The scaled copy is the costly part: drawn only when the page changed.
+  if (percent_ != 100) scaled_.Render(page_, percent_);
+  renderedVersion_ = game_.Version();
+  rendered_ = true;
+}
+
+void SimPracticeWindow::FreezeUntil(int64_t until) {
+  Refresh();  // the picture of this moment is the one that stays
+  frozenUntil_ = std::max(frozenUntil_, until);
+  desktop_.Post(until, [weak = std::weak_ptr<SimPracticeWindow*>(self_)] {
+    if (auto self = weak.lock()) (*self)->Thaw();
+  });
+}
+
+void SimPracticeWindow::Thaw() {
+  if (frozenUntil_ > desktop_.Now() || waitingInput_.empty()) return;
+  const std::vector<WaitingInput> waiting = std::move(waitingInput_);
+  waitingInput_.clear();
+  for (const WaitingInput& input : waiting) OnMouse(input.kind, input.at);
+}
+
 void SimPracticeWindow::PageRow(int32_t y, int32_t x0, int32_t x1, uint32_t* out) {
-  if (checkedAt_ != desktop_.Now() || game_.Version() != renderedVersion_) {
-    checkedAt_ = desktop_.Now();
-    game_.Advance(checkedAt_);
-    if (!rendered_ || game_.Version() != renderedVersion_ || game_.Animating()) {
-      practice::RenderScene(game_.SceneNow(), page_);
-      renderedVersion_ = game_.Version();
-      rendered_ = true;
-    }
-  }
+  Refresh();
+  const bool scaled = percent_ != 100;
+  const int32_t width = scaled ? scaled_.Width() : practice::kPageWidth;
+  const int32_t height = scaled ? scaled_.Height() : practice::kPageHeight;
   // The page shows at the top-left of the page area; beyond it the browser paints white.
-  const int32_t inPage = y < practice::kPageHeight ? std::clamp(practice::kPageWidth, x0, x1) : x0;
-  if (inPage > x0) out = std::copy(&page_.pixels()[static_cast<size_t>(y) * practice::kPageWidth + x0],
-                                   &page_.pixels()[static_cast<size_t>(y) * practice::kPageWidth + inPage], out);
+  const int32_t inPage = y < height ? std::clamp(width, x0, x1) : x0;
+  if (inPage > x0) {
+    const practice::Pixel* row = (scaled ? scaled_.pixels().data() : page_.pixels().data()) + static_cast<size_t>(y) * width;
+    out = std::copy(row + x0, row + inPage, out);
+  }
   std::fill(out, out + (x1 - inPage), kBeyondPage);
 }
 
 void SimPracticeWindow::OnMouse(InputEvent::Kind kind, Point at) {
-  const practice::PagePoint p{at.x, at.y};
+  Thaw();
+  if (frozenUntil_ > desktop_.Now()) {
+    waitingInput_.push_back(WaitingInput{kind, at});
+    return;
+  }
+  // A point left of or above the page area (the page keeps the mouse while the button is down)
+  // is off the page at any scale.
+  const practice::PagePoint shown{at.x, at.y};
+  const practice::PagePoint p = at.x >= 0 && at.y >= 0 ? practice::PagePointAt(shown, percent_) : shown;
   switch (kind) {
     case InputEvent::Kind::Down: game_.Press(p, desktop_.Now()); break;
     case InputEvent::Kind::Move: game_.MoveTo(p, desktop_.Now()); break;

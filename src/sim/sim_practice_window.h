@@ -1,14 +1,19 @@
 // The practice game as a browser window on the simulated desktop: a top-level window with one of
 // the game's browser titles, a frame of title bar, tabs and address bar, and below it a child of
-// class "Chrome_RenderWidgetHostHWND" whose top-left part shows the game's page. It lays the
-// child out again when resized, and plays in the desktop's virtual time.
+// class "Chrome_RenderWidgetHostHWND" whose top-left part shows the game's page. As a browser at
+// its default zoom, it draws frame and page at its monitor's display scaling (the page enlarged
+// with smoothing) and maps clicks back onto the page. It lays the child out again when resized,
+// and plays in the desktop's virtual time.
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "sim/sim_desktop.h"
 #include "practice/page_canvas.h"
+#include "practice/page_scaler.h"
 #include "practice/practice_game.h"
 #include "practice/practice_options.h"
 
@@ -18,7 +23,7 @@ class SimPracticeWindow {
  public:
   using LogSink = std::function<void(const std::string&)>;
 
-  // The browser's frame around the page area.
+  // The browser's frame around the page area, at 100 %.
   static constexpr int32_t kFrameTop = 80;
   static constexpr int32_t kFrameSide = 2;
   // The window opens with a page area that is not the game's size.
@@ -34,9 +39,22 @@ class SimPracticeWindow {
   WindowHandle Handle() const { return handle_; }
   WindowHandle PageHandle() const { return pageHandle_; }
   practice::PracticeGame& game() { return game_; }
+  // The display scaling it draws at, in percent: its monitor's DPI over 96.
+  int32_t Percent() const { return percent_; }
+
+  // The game hangs from now until virtual time `until`, as a busy browser does: the page keeps
+  // the picture it shows, the game's clock stands still and mouse input waits. At `until` the
+  // game takes the waiting input in order, all at once, and goes on.
+  void FreezeUntil(int64_t until);
+  bool Frozen() const { return frozenUntil_ > desktop_.Now(); }
 
  private:
   void LayOut(SimWindow& top);
+  // Brings the game's clock and the page's picture (and its scaled copy) to the present, unless
+  // the game hangs.
+  void Refresh();
+  // Ends a hang that is over: the game takes the input that waited.
+  void Thaw();
   // Fills out[0 .. x1 - x0) with row y of the page area, columns x0 to x1.
   void PageRow(int32_t y, int32_t x0, int32_t x1, uint32_t* out);
   void OnMouse(InputEvent::Kind kind, Point at);
@@ -46,11 +64,21 @@ class SimPracticeWindow {
   LogSink log_;
   practice::PracticeGame game_;
   practice::PageCanvas page_;
+  practice::ScaledPage scaled_;  // the page as shown, when percent_ is not 100
+  int32_t percent_ = 100;
   int64_t checkedAt_ = -1;
   uint64_t renderedVersion_ = 0;
   bool rendered_ = false;
   WindowHandle handle_ = 0;
   WindowHandle pageHandle_ = 0;
+  int64_t frozenUntil_ = 0;
+  struct WaitingInput {
+    InputEvent::Kind kind;
+    Point at;
+  };
+  std::vector<WaitingInput> waitingInput_;
+  // Lets a thaw posted to the desktop find out that the window is gone.
+  std::shared_ptr<SimPracticeWindow*> self_ = std::make_shared<SimPracticeWindow*>(this);
   Rect loggedPage_;
 };
 

@@ -38,6 +38,10 @@ void SimProgram::ChooseAt(int64_t time, MenuId id) {
   });
 }
 
+void SimProgram::CloseAt(int64_t time) {
+  desktop_.Post(time, [this] { main_.Form_Unload(); });
+}
+
 void SimProgram::ScrollAt(int64_t time, ScrollAction action, int32_t thumb) {
   desktop_.Post(time, [this, action, thumb] { main_.OnScroll(action, thumb); });
 }
@@ -47,7 +51,10 @@ void SimProgram::Mirror(FormChange change) {
     case FormChange::Kind::Timer: {
       const auto id = static_cast<TimerId>(change.index);
       if (main_.form().TimerEnabled(id))
-        desktop_.SetTimer(change.index, Form::kTimerInterval[change.index], [this, id] { main_.OnTimer(id); });
+        desktop_.SetTimer(change.index, Form::kTimerInterval[change.index], [this, id] {
+          if (id == TimerId::Timer1) ++mainTicks_;
+          main_.OnTimer(id);
+        });
       else
         desktop_.KillTimer(change.index);
       break;

@@ -40,6 +40,8 @@ class SimProgram final : public FormView {
   // The user chooses a menu entry at virtual time `time`; a greyed, hidden entry, or one whose
   // menu is greyed or hidden, cannot be chosen and the choice does nothing.
   void ChooseAt(int64_t time, MenuId id);
+  // The user closes the window with its close box at virtual time `time`, whatever it is doing.
+  void CloseAt(int64_t time);
   // Whether the user can choose the entry now.
   bool CanChoose(MenuId id) const;
   // The user acts on the scroll bar at virtual time `time`; a disabled bar ignores it.
@@ -52,6 +54,8 @@ class SimProgram final : public FormView {
     std::string info;
   };
   const std::vector<MessageMoment>& MessageMoments() const { return messageMoments_; }
+  // How many times the main tick (Timer1) has fired, re-entrant ticks that were skipped included.
+  int64_t MainTicks() const { return mainTicks_; }
   // Every caption the status line showed, in order.
   const std::vector<std::string>& InfoHistory() const { return infoHistory_; }
 
@@ -72,6 +76,7 @@ class SimProgram final : public FormView {
   Main main_;
   WindowHandle handle_ = 0;
   int32_t clientWidth_ = 200;  // the window is created wider than the bar; Form_Load fixes it
+  int64_t mainTicks_ = 0;
   std::vector<std::string> infoHistory_;
   std::vector<Message> messages_;
   std::vector<MessageMoment> messageMoments_;

@@ -10,8 +10,13 @@ namespace vorlint {
 namespace {
 constexpr int32_t kJitterRange = 25;
 
-Point Offset(Point origin, Point offset) {
-  return Point{CheckedAdd(origin.x, offset.x), CheckedAdd(origin.y, offset.y)};
+// Captures the game again after kSecondLookMs: true when it shows `first` unchanged. A board
+// caught while the game still animates a clear or a rising row looks different by then.
+bool StandsStill(Desktop& desktop, const GamePlace& place, const ReadyBoard& first, bool firstWarning, MouseActuation& mouse) {
+  mouse.WaitMs(kSecondLookMs);
+  if (!mouse.IsRunning()) return false;
+  const BoardLook again = LookAtBoard(GameScreen{desktop.CaptureArea(GameArea(place)), place});
+  return again.verdict.Playable() && SameLook(again.verdict.ready, again.rowWarning, first, firstWarning);
 }
 }  // namespace
 
@@ -28,40 +33,59 @@ std::optional<ReadyBoard> ReadBoard(const GameScreen& screen, Form& form, MouseA
   return std::move(look.verdict.ready);
 }
 
-void PlayMove(const BestMove& move, bool rowWarning, int32_t stepDelay, Point origin, Form& form,
-              MouseActuation& mouse, RandomSource& random) {
+bool PlayMove(const BestMove& move, bool rowWarning, int32_t stepDelay, const GamePlace& place, Form& form,
+              MouseActuation& mouse, RandomSource& random, const PressCheck& onGame) {
   if (!move.Found()) {
     // No legal move: dragging "cell 0,0" would press outside the board.
     form.ReportInfo(kNoMoveCaption);
     mouse.WaitMs(stepDelay);
-    return;
+    return false;
   }
   const int32_t jx = DrawBelow(random, kJitterRange);
   const int32_t jy = DrawBelow(random, kJitterRange);
   const MovePlan plan = PlanMove(move, rowWarning, stepDelay, Point{jx, jy});
   form.SetLabelCaption(LabelId::Info, plan.report.caption);
   if (plan.report.bold) form.SetLabelBold(LabelId::Info, *plan.report.bold);
-  if (!mouse.IsRunning()) return;
-  if (!mouse.Drag(Offset(origin, plan.press), Offset(origin, plan.release), plan.dragPause)) {
-    ReportRefusedInput(form, mouse, stepDelay);
-    return;
+  if (!mouse.IsRunning()) return false;
+  switch (mouse.Drag(place.At(plan.press.x, plan.press.y), place.At(plan.release.x, plan.release.y), plan.dragPause, onGame)) {
+    case InputResult::Done: break;
+    case InputResult::Withheld: return false;  // the next tick finds the game again
+    case InputResult::Refused:
+      ReportRefusedInput(form, mouse, stepDelay);
+      return false;
   }
 
   mouse.WaitMs(plan.settleMs);
-  if (!mouse.IsRunning()) return;
+  if (!mouse.IsRunning()) return true;
   form.SetLabelBold(LabelId::Info, false);
   if (plan.afterClearMs > 0) mouse.WaitMs(plan.afterClearMs);
   if (plan.anotherRow && mouse.IsRunning()) {
     form.SetLabelCaption(LabelId::Info, kAnotherRowCaption);
     mouse.WaitMs(kAnotherRowMs);
   }
+  return true;
 }
 
-void PlayBoard(const GameScreen& screen, int32_t stepDelay, Form& form, MouseActuation& mouse, RandomSource& random) {
+void PlayBoard(Desktop& desktop, const GameScreen& screen, int32_t stepDelay, BoardWatch& watch, Form& form,
+               MouseActuation& mouse, RandomSource& random, const PressCheck& onGame) {
   bool rowWarning = false;
   const std::optional<ReadyBoard> board = ReadBoard(screen, form, mouse, rowWarning);
   if (!board) return;
-  PlayMove(FindBestMove(*board), rowWarning, stepDelay, screen.origin, form, mouse, random);
+  switch (watch.Judge(*board, desktop.TickCount())) {
+    case BoardCall::Wait:
+      form.ReportInfo(kNotRespondingCaption);
+      mouse.WaitMs(stepDelay);
+      return;
+    case BoardCall::LookAgain:
+      if (!StandsStill(desktop, screen.place, *board, rowWarning, mouse)) return;
+      break;
+    case BoardCall::Play: break;
+  }
+  const BestMove move = FindBestMove(*board);
+  if (PlayMove(move, rowWarning, stepDelay, screen.place, form, mouse, random, onGame))
+    watch.Dragged(*board, move.column, move.row, move.targetColumn, rowWarning, desktop.TickCount());
+  else
+    watch.Forget();
 }
 
 }  // namespace vorlint

@@ -1,5 +1,5 @@
-// The board half of the play step, run when no dialog asked for a click: read the board, find
-// the best move, show what it is worth and drag it.
+// The board half of the play step, run when no dialog asked for a click: read the board, make
+// sure it stands still, find the best move, show what it is worth and drag it.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +9,8 @@
 #include "board/board.h"
 #include "board/move_finder.h"
 #include "input/mouse_actuation.h"
+#include "ports/desktop.h"
+#include "tracking/board_watch.h"
 #include "vision/game_screen.h"
 #include "window/form.h"
 
@@ -21,10 +23,17 @@ std::optional<ReadyBoard> ReadBoard(const GameScreen& screen, Form& form, MouseA
 // The move phase: report, drag from the source cell to the landing cell at one random offset
 // inside both, settle waits grown by chains and special clears, then "Another row" when the
 // warning pixel said so. Once the run is stopped the status line is left to the pause.
-// `origin` is the game origin; `stepDelay` the pace of this step.
-void PlayMove(const BestMove& move, bool rowWarning, int32_t stepDelay, Point origin, Form& form,
-              MouseActuation& mouse, RandomSource& random);
+// `place` is the game's place on the screen; `stepDelay` the pace of this step; `onGame` is asked before the
+// press, and the step ends without a drag when the game is no longer where the capture saw it.
+// Returns whether it dragged.
+bool PlayMove(const BestMove& move, bool rowWarning, int32_t stepDelay, const GamePlace& place, Form& form,
+              MouseActuation& mouse, RandomSource& random, const PressCheck& onGame);
 
-void PlayBoard(const GameScreen& screen, int32_t stepDelay, Form& form, MouseActuation& mouse, RandomSource& random);
+// Plays the board of `screen` once it is known to stand still (see BoardWatch): when it is the
+// board the last drag should leave, at once; else only if a second capture kSecondLookMs later
+// shows the same. While the game leaves the last drag unanswered it shows kNotRespondingCaption
+// and waits the step's pace instead.
+void PlayBoard(Desktop& desktop, const GameScreen& screen, int32_t stepDelay, BoardWatch& watch, Form& form,
+               MouseActuation& mouse, RandomSource& random, const PressCheck& onGame);
 
 }  // namespace vorlint

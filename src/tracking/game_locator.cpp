@@ -4,10 +4,17 @@
 
 namespace vorlint {
 
-bool LocateGame(Desktop& desktop, Form& form, MouseActuation& mouse, Point& origin) {
-  WindowHandle game = 0;
+namespace {
+// The browser window by the first of the titles that finds one, or 0.
+WindowHandle FindGameWindow(Desktop& desktop) {
   for (const char* title : kGameTitles)
-    if ((game = desktop.FindTopWindow(title)) != 0) break;
+    if (const WindowHandle game = desktop.FindTopWindow(title); game != 0) return game;
+  return 0;
+}
+}  // namespace
+
+bool LocateGame(Desktop& desktop, Form& form, MouseActuation& mouse, GamePlace& place) {
+  const WindowHandle game = FindGameWindow(desktop);
   if (game == 0) {
     form.ReportInfo("Game not found");
     return false;
@@ -29,11 +36,13 @@ bool LocateGame(Desktop& desktop, Form& form, MouseActuation& mouse, Point& orig
 
   const Rect outer = desktop.WindowRect(game);
   const Rect page = desktop.WindowRect(view);
-  const int32_t dw = CheckedAdd(page.Width(), -kPageAreaSize.width);
-  const int32_t dh = CheckedAdd(page.Height(), -kPageAreaSize.height);
+  const DisplayScale scale = DisplayScale::FromDpi(desktop.WindowDpi(view));
+  const Size expected = scale.Apply(kPageAreaSize);
+  const int32_t dw = CheckedAdd(page.Width(), -expected.width);
+  const int32_t dh = CheckedAdd(page.Height(), -expected.height);
   if (dw != 0 || dh != 0) {
     // Change the outer size by exactly the difference, so that the frame keeps its size and the
-    // page area becomes 848 x 600; the top-left corner stays put.
+    // page area becomes 848 x 600 at the display's scale; the top-left corner stays put.
     form.SetLabelCaption(LabelId::Info, "Resizing browser");
     mouse.WaitMs(500);
     desktop.ResizeWindow(game, Size{CheckedAdd(outer.Width(), -dw), CheckedAdd(outer.Height(), -dh)});
@@ -41,17 +50,33 @@ bool LocateGame(Desktop& desktop, Form& form, MouseActuation& mouse, Point& orig
     return false;
   }
 
-  origin = Point{page.left, page.top};
+  place = GamePlace{Point{page.left, page.top}, scale};
   const int32_t right = kGameAreaSize.width - 2, bottom = kGameAreaSize.height - 2;
   const Point corners[] = {{1, 1}, {right, 1}, {right, bottom}, {1, bottom}};
+  // A corner off every monitor is as good as covered: the capture cannot see it.
+  const Rect screen = desktop.VirtualScreen();
   bool hidden = false;
-  for (const Point& c : corners)  // all four are asked, in this order
-    if (desktop.WindowFromPoint(Point{CheckedAdd(origin.x, c.x), CheckedAdd(origin.y, c.y)}) != view) hidden = true;
+  for (const Point& c : corners) {  // all four are asked, in this order
+    const Point at = place.At(c.x, c.y);
+    if (desktop.WindowFromPoint(at) != view || !screen.Contains(at)) hidden = true;
+  }
   if (hidden) {
     form.ReportInfo("Corner hidden");
     return false;
   }
   return true;
+}
+
+bool GameTakesPressAt(Desktop& desktop, const GamePlace& place, Point at) {
+  const WindowHandle game = FindGameWindow(desktop);
+  if (game == 0 || desktop.IsMinimized(game) || !desktop.TakesOurInput(game)) return false;
+  const WindowHandle view = desktop.FindChildByClass(game, kPageAreaClass);
+  if (view == 0) return false;
+  const Rect page = desktop.WindowRect(view);
+  const Size expected = place.scale.Apply(kPageAreaSize);
+  return page.left == place.origin.x && page.top == place.origin.y && page.Width() == expected.width &&
+         page.Height() == expected.height && DisplayScale::FromDpi(desktop.WindowDpi(view)) == place.scale &&
+         desktop.WindowFromPoint(at) == view;
 }
 
 }  // namespace vorlint

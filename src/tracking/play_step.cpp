@@ -1,6 +1,8 @@
 #include "tracking/play_step.h"
 
+#include "board/board_reader.h"
 #include "tracking/board_play.h"
+#include "tracking/game_locator.h"
 #include "tracking/refused_input.h"
 
 namespace vorlint {
@@ -11,27 +13,37 @@ int32_t DrawStepDelay(int32_t speed, RandomSource& random) {
 }
 
 void RespondToDialog(const ButtonCheck& check, const GameScreen& screen, int32_t stepDelay, Form& form,
-                     MouseActuation& mouse, RandomSource& random) {
+                     MouseActuation& mouse, RandomSource& random, const PressCheck& onGame) {
   form.SetLabelCaption(LabelId::Info, check.caption);
   mouse.WaitMs(HalfToEven(stepDelay));
   if (!mouse.IsRunning()) return;
   const int32_t dx = DrawBelow(random, check.click.Width());
   const int32_t dy = DrawBelow(random, check.click.Height());
   const Point at = screen.At(CheckedAdd(check.click.left, dx), CheckedAdd(check.click.top, dy));
-  if (!mouse.ClickAt(at.x, at.y, CheckedAdd(stepDelay, check.settleExtra))) ReportRefusedInput(form, mouse, stepDelay);
+  if (mouse.ClickAt(at.x, at.y, CheckedAdd(stepDelay, check.settleExtra), onGame) == InputResult::Refused)
+    ReportRefusedInput(form, mouse, stepDelay);
 }
 
 void PlayStep(Desktop& desktop, Form& form, MouseActuation& mouse, RandomSource& random,
-              const SettingsRecord& settings, Point origin) {
+              const SettingsRecord& settings, const GamePlace& place, BoardWatch& watch, UnseenGame& unseen) {
   if (!mouse.IsRunning()) return;
   const int32_t stepDelay = DrawStepDelay(settings.Option(OptionSlot::Speed), random);
   // Only the game's pixels: the cost of a capture does not grow with the screen.
-  const GameScreen screen{desktop.CaptureArea(GameArea(origin)), origin};
+  const GameScreen screen{desktop.CaptureArea(GameArea(place)), place};
+  const PressCheck onGame = [&desktop, place](Point at) { return GameTakesPressAt(desktop, place, at); };
   if (const ButtonCheck* check = FirstMatchingCheck(screen)) {
-    RespondToDialog(*check, screen, stepDelay, form, mouse, random);
+    unseen.Seen();
+    RespondToDialog(*check, screen, stepDelay, form, mouse, random, onGame);
     return;
   }
-  PlayBoard(screen, stepDelay, form, mouse, random);
+  if (ShowsDifficulty(screen)) {
+    unseen.Seen();
+  } else if (unseen.Missed()) {
+    form.ReportInfo(kZoomHintCaption);
+    mouse.WaitMs(kReaderExitWaitMs);
+    return;
+  }
+  PlayBoard(desktop, screen, stepDelay, watch, form, mouse, random, onGame);
 }
 
 }  // namespace vorlint

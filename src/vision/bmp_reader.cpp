@@ -1,5 +1,7 @@
 #include "vision/bmp_reader.h"
 
+#include <algorithm>
+
 namespace vorlint {
 
 namespace {
@@ -8,6 +10,7 @@ constexpr size_t kFileHeaderSize = 14;
 constexpr uint32_t kInfoHeaderSize = 40;  // BITMAPINFOHEADER; the V4 and V5 headers extend it
 constexpr uint32_t kPlainRgb = 0;         // BI_RGB
 constexpr uint32_t kBitFields = 3;        // BI_BITFIELDS
+constexpr size_t kMasksSize = 12;         // red, green and blue masks of 4 bytes each
 // The only channel masks accepted with bit fields: the same layout as plain 32-bit pixels.
 constexpr uint32_t kRedMask = 0x00FF0000, kGreenMask = 0x0000FF00, kBlueMask = 0x000000FF;
 
@@ -39,10 +42,13 @@ std::variant<OwnedImage, std::string> DecodeBmp(std::string_view bytes) {
   if (bitCount != 24 && bitCount != 32) {
     return "a " + std::to_string(bitCount) + "-bit BMP; only 24- and 32-bit images can be read";
   }
+  // Where the headers end: the pixels may not start before, or they would be read from them.
+  size_t headersEnd = kFileHeaderSize + headerSize;
   if (compression == kBitFields && bitCount == 32) {
     // The masks follow a 40-byte header and lie inside the longer ones at the same place.
     const size_t masks = kFileHeaderSize + kInfoHeaderSize;
-    if (masks + 12 > bytes.size()) return std::string("the file ends before its colour masks");
+    headersEnd = std::max(headersEnd, masks + kMasksSize);
+    if (masks + kMasksSize > bytes.size()) return std::string("the file ends before its colour masks");
     if (Le32(bytes, masks) != kRedMask || Le32(bytes, masks + 4) != kGreenMask || Le32(bytes, masks + 8) != kBlueMask) {
       return std::string("a 32-bit BMP with unusual colour masks; only 8 bits each of red, green, blue are read");
     }
@@ -53,10 +59,14 @@ std::variant<OwnedImage, std::string> DecodeBmp(std::string_view bytes) {
   if (width <= 0 || height == 0) {
     return "the BMP header gives an image of " + std::to_string(width) + " x " + std::to_string(signedHeight) + " pixels";
   }
+  if (pixelOffset < headersEnd) {
+    return "the pixels would overlap the BMP headers (they start at byte " + std::to_string(pixelOffset) +
+           ", the headers end at byte " + std::to_string(headersEnd) + ")";
+  }
   const int64_t bytesPerPixel = bitCount / 8;
   const int64_t rowBytes = (static_cast<int64_t>(width) * bytesPerPixel + 3) / 4 * 4;
   // The pixels must lie in the file, which also bounds what is allocated below.
-  if (pixelOffset < kFileHeaderSize + kInfoHeaderSize || pixelOffset > bytes.size() ||
+  if (pixelOffset > bytes.size() ||
       height > static_cast<int64_t>(bytes.size() - pixelOffset) / rowBytes) {
     return "the file holds fewer pixels than its header announces (" + std::to_string(width) + " x " +
            std::to_string(height) + ")";

@@ -1,6 +1,5 @@
 #include "vision/button_checks.h"
 
-#include "vision/color_near.h"
 
 namespace vorlint {
 
@@ -40,16 +39,16 @@ const std::array<ButtonCheck, kButtonCheckCount> kButtonChecks = {{
 }};
 
 namespace {
-bool Matches(Color sample, const SamplePoint& point, int16_t tolerance) {
+bool Matches(const PixelSamples& samples, const SamplePoint& point, int16_t tolerance) {
   for (int i = 0; i < point.count; ++i)
-    if (ColorNear(sample, point.references[static_cast<size_t>(i)], tolerance)) return true;
+    if (samples.AnyNear(point.references[static_cast<size_t>(i)], tolerance)) return true;
   return false;
 }
 }  // namespace
 
 bool TwoPointTest(const GameScreen& screen, const SamplePoint& a, const SamplePoint& b, int16_t tolerance) {
-  if (!Matches(screen.PixelAt(a.at.x, a.at.y), a, tolerance)) return false;
-  return Matches(screen.PixelAt(b.at.x, b.at.y), b, tolerance);
+  if (!Matches(screen.SamplesAt(a.at.x, a.at.y), a, tolerance)) return false;
+  return Matches(screen.SamplesAt(b.at.x, b.at.y), b, tolerance);
 }
 
 const ButtonCheck* FirstMatchingCheck(const GameScreen& screen) {

@@ -1,30 +1,62 @@
 // The play step's one capture, seen from the game origin: every sample of a step reads it.
 #pragma once
 
+#include <array>
+
+#include "base/display_scale.h"
 #include "base/geometry.h"
 #include "base/checked_math.h"
 #include "base/image.h"
+#include "vision/color_near.h"
 
 namespace vorlint {
 
-// The game's own area of the page, at the page area's top-left corner.
+// The game's own area of the page at 100 %, at the page area's top-left corner.
 inline constexpr Size kGameAreaSize{800, 600};
 
-// The game area on the screen for a game origin; beyond the 32-bit range it is a StepFault.
-inline Rect GameArea(Point origin) {
-  return Rect{origin.x, origin.y, CheckedAdd(origin.x, kGameAreaSize.width), CheckedAdd(origin.y, kGameAreaSize.height)};
+// The game area on the screen for a game place; beyond the 32-bit range it is a StepFault.
+inline Rect GameArea(const GamePlace& place) {
+  const Size size = place.scale.Apply(kGameAreaSize);
+  return Rect{place.origin.x, place.origin.y, CheckedAdd(place.origin.x, size.width),
+              CheckedAdd(place.origin.y, size.height)};
 }
+
+// The colours the capture shows of one page pixel: the pixel itself at 100 %; on a scaled
+// display the up to 2 x 2 screen pixels around its centre (DisplayScale::Showing).
+struct PixelSamples {
+  std::array<Color, 4> colors{};
+  int32_t count = 0;
+
+  constexpr PixelSamples() = default;
+  // One colour, as a capture at 100 % shows a page pixel: converts implicitly, so that a plain
+  // colour can stand wherever samples are matched.
+  constexpr PixelSamples(Color color) : colors{color}, count(1) {}
+
+  // Whether any of them is near the reference.
+  constexpr bool AnyNear(Color reference, int16_t tolerance) const {
+    for (int32_t i = 0; i < count; ++i)
+      if (ColorNear(colors[static_cast<size_t>(i)], reference, tolerance)) return true;
+    return false;
+  }
+};
 
 struct GameScreen {
   Image image;
-  Point origin;  // GameLeft, GameTop: the top-left corner of the 800 x 600 game area
+  GamePlace place;
 
-  // The captured colour at offset (dx, dy) from the game origin; -1 outside the capture.
-  Color PixelAt(int32_t dx, int32_t dy) const {
-    return image.PixelAt(CheckedAdd(origin.x, dx), CheckedAdd(origin.y, dy));
+  // What the capture shows of the page pixel at offset (dx, dy) from the game origin, given as at
+  // 100 %; a point outside the capture reads as -1.
+  PixelSamples SamplesAt(int32_t dx, int32_t dy) const {
+    const DisplayScale::Span xs = place.scale.Showing(dx), ys = place.scale.Showing(dy);
+    PixelSamples samples;
+    for (int32_t y = ys.first; y <= ys.last; ++y)
+      for (int32_t x = xs.first; x <= xs.last; ++x)
+        samples.colors[static_cast<size_t>(samples.count++)] =
+            image.PixelAt(CheckedAdd(place.origin.x, x), CheckedAdd(place.origin.y, y));
+    return samples;
   }
-  // The screen point at an offset from the game origin.
-  Point At(int32_t dx, int32_t dy) const { return Point{CheckedAdd(origin.x, dx), CheckedAdd(origin.y, dy)}; }
+  // The screen point at an offset from the game origin, given as at 100 %.
+  Point At(int32_t dx, int32_t dy) const { return place.At(dx, dy); }
 };
 
 }  // namespace vorlint

@@ -61,9 +61,7 @@ std::optional<std::vector<uint8_t>> Win32FileSystem::ReadFile(const std::string&
                               FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!file.valid()) return std::nullopt;
   const auto length = LengthOf(file.get());
-  // Only small files are ever read whole; a huge one is not worth the memory.
-  constexpr int64_t kMaxRead = 64 * 1024 * 1024;
-  if (!length || *length > kMaxRead) return std::nullopt;
+  if (!length || *length > kMaxReadBytes) return std::nullopt;
   std::vector<uint8_t> bytes(static_cast<size_t>(*length));
   size_t done = 0;
   while (done < bytes.size()) {

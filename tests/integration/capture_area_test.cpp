@@ -30,5 +30,36 @@ TEST(CaptureArea, HoldsTheAreaAtItsPlaceAndClipsItToTheScreen) {
   EXPECT_NE(edge.PixelAt(0, 60), kInvalidColor);
 }
 
+TEST(CaptureArea, MonitorsLeftOfAndAboveThePrimaryWithADpiEach) {
+  sim::SimDesktop desktop{Size{1920, 1080}};
+  desktop.AddMonitor(sim::SimMonitor{Rect{-1920, 0, 0, 1080}, 144});
+  desktop.AddMonitor(sim::SimMonitor{Rect{0, -900, 1600, 0}, 120});
+  EXPECT_EQ(desktop.VirtualScreen(), (Rect{-1920, -900, 1920, 1080}));
+  EXPECT_EQ(desktop.ScreenSize(), (Size{1920, 1080})) << "the primary's";
+
+  sim::SimWindow w;
+  w.rect = Rect{-300, 100, 100, 200};  // three quarters of it on the left monitor
+  w.paint = [](int32_t x, int32_t y) { return static_cast<uint32_t>(x * 1000 + y); };
+  const WindowHandle window = desktop.AddWindow(std::move(w)).handle;
+  sim::SimWindow child;
+  child.parent = window;
+  child.rect = Rect{50, 110, 90, 150};  // wholly on the primary, but its window is not
+  const WindowHandle page = desktop.AddWindow(std::move(child)).handle;
+  EXPECT_EQ(desktop.WindowDpi(window), 144);
+  EXPECT_EQ(desktop.WindowDpi(page), 144) << "a child is drawn at its top-level window's DPI";
+  desktop.Window(window)->rect = Rect{-50, -300, 50, -100};
+  EXPECT_EQ(desktop.WindowDpi(window), 120) << "all of it above the primary";
+  desktop.Window(window)->rect = Rect{-1000, -500, -900, -400};
+  EXPECT_EQ(desktop.WindowDpi(window), 144) << "on no monitor: the nearest one";
+  desktop.Window(window)->rect = Rect{-300, 100, 100, 200};
+
+  const Image shot = desktop.CaptureArea(Rect{-290, 120, -280, 130});
+  EXPECT_EQ(shot.origin, (Point{-290, 120}));
+  EXPECT_EQ(PixelFromColor(shot.PixelAt(-285, 125)), 15u * 1000 + 25) << "the window's own pixel (15, 25)";
+  EXPECT_EQ(desktop.WindowFromPoint(Point{-285, 125}), window);
+  EXPECT_EQ(desktop.CaptureArea(Rect{-1920, -900, -1910, -890}).PixelAt(-1915, -895), 0)
+      << "black where no monitor is";
+}
+
 }  // namespace
 }  // namespace vorlint

@@ -73,6 +73,34 @@ TEST_F(MainTick, ABrowserRunningAsAdministratorIsNamedAndNeverPressed) {
   EXPECT_EQ(desktop.WindowRect(browser.page).Width(), 848);
 }
 
+TEST_F(MainTick, SizesChecksAndAimsAtTheGameAtItsMonitorsScale) {
+  desktop.AddMonitor(sim::SimMonitor{Rect{-1920, 0, 0, 1080}, 144});
+  FakeBrowser browser(desktop, kGameTitles[0], Point{-1900, 20}, Size{848, 600});
+  Start();
+  desktop.RunFor(1500);
+  const Rect page = browser.PageRect();
+  EXPECT_EQ((Size{page.Width(), page.Height()}), (Size{1272, 900}));
+  EXPECT_EQ(program.main().Place(), (GamePlace{Point{page.left, page.top}, DisplayScale::FromDpi(144)}));
+  const auto& inputs = desktop.Inputs();
+  ASSERT_FALSE(inputs.empty());
+  EXPECT_EQ(inputs.front().at, (Point{page.left + 128, page.top + 549})) << "the cursor's spot after Start";
+  // A window over the game area's bottom-right corner at 150 %, beyond where it lies at 100 %.
+  sim::SimWindow cover;
+  cover.rect = Rect{page.left + 1190, page.top + 890, page.left + 1210, page.top + 910};
+  cover.topmost = true;
+  desktop.AddWindow(std::move(cover));
+  desktop.RunFor(300);
+  EXPECT_EQ(Info(), "Corner hidden");
+}
+
+TEST_F(MainTick, AGameAreaPartlyOffEveryScreenIsNotPlayed) {
+  FakeBrowser browser(desktop, kGameTitles[0], Point{100, 400}, Size{848, 600});  // its bottom below the screen
+  Start();
+  desktop.RunFor(1500);
+  EXPECT_EQ(Info(), "Corner hidden");
+  EXPECT_TRUE(desktop.Inputs().empty());
+}
+
 TEST_F(MainTick, ChromeIsPreferredOverTorch) {
   FakeBrowser torch(desktop, kGameTitles[1], Point{10, 120}, Size{848, 600});
   FakeBrowser chrome(desktop, kGameTitles[0], Point{300, 200}, Size{848, 600});

@@ -8,6 +8,7 @@
 
 #include "sim/sim_desktop.h"
 #include "support/fakes.h"
+#include "tracking/game_locator.h"
 #include "tracking/refused_input.h"
 
 namespace vorlint {
@@ -29,20 +30,26 @@ TEST(StepDelay, RangeByTheSpeed) {
   }
 }
 
-// A screen-sized window that shows chosen colours at chosen game offsets.
+// The game's browser filling the screen, its page area at kOrigin showing chosen colours at
+// chosen game offsets.
 class PlayStepTest : public ::testing::Test {
  protected:
   static constexpr Point kOrigin{150, 200};
 
   PlayStepTest() : mouse(desktop, run) {
+    sim::SimWindow browser;
+    browser.title = kGameTitles[0];
+    browser.rect = Rect{0, 0, 1280, 1024};
+    browserHandle = desktop.AddWindow(std::move(browser)).handle;
     sim::SimWindow page;
-    page.title = "page";
-    page.rect = Rect{0, 0, 1280, 1024};
+    page.parent = browserHandle;
+    page.className = kPageAreaClass;
+    page.rect = Rect{kOrigin.x, kOrigin.y, kOrigin.x + kPageAreaSize.width, kOrigin.y + kPageAreaSize.height};
     page.paint = [this](int32_t x, int32_t y) {
-      auto it = colors.find({x - kOrigin.x, y - kOrigin.y});
+      auto it = colors.find({x, y});
       return it == colors.end() ? PixelFromColor(Rgb(20, 20, 20)) : PixelFromColor(it->second);
     };
-    desktop.AddWindow(std::move(page));
+    pageHandle = desktop.AddWindow(std::move(page)).handle;
     desktop.SetCursorPos(Point{5, 5});
   }
 
@@ -53,7 +60,7 @@ class PlayStepTest : public ::testing::Test {
   // The step with a StepDelay of 100: Speed 100 and a first draw of 0.5.
   void Step() {
     settings.SetOption(OptionSlot::Speed, 100);
-    PlayStep(desktop, form, mouse, random, settings, kOrigin);
+    PlayStep(desktop, form, mouse, random, settings, GamePlace{kOrigin, {}}, watch, unseen);
   }
   std::vector<InputEvent> Presses() const {
     std::vector<InputEvent> out;
@@ -63,11 +70,15 @@ class PlayStepTest : public ::testing::Test {
   }
 
   SimDesktop desktop{Size{1280, 1024}};
+  WindowHandle browserHandle = 0;
+  WindowHandle pageHandle = 0;
   fixtures::RunSwitch run;
   MouseActuation mouse;
   Form form;
   fixtures::ScriptedRandom random;
   SettingsRecord settings;
+  BoardWatch watch;
+  UnseenGame unseen;
   std::map<std::pair<int32_t, int32_t>, Color> colors;
 };
 
@@ -112,6 +123,25 @@ TEST_F(PlayStepTest, PauseBeforeTheClickKeepsTheCaptionAndClicksNothing) {
   EXPECT_TRUE(Presses().empty());
 }
 
+TEST_F(PlayStepTest, AGameMovedOrCoveredBeforeTheClickIsNotClicked) {
+  // The dialog is seen, then during the half-pace wait the page area moves, or a window comes
+  // over the button: the click would land beside the game, or on that window.
+  ShowCheck(kButtonChecks[1]);
+  const Rect page = desktop.WindowRect(pageHandle);
+  desktop.Post(20, [&] { desktop.MoveWindow(pageHandle, Rect{page.left + 40, page.top, page.right + 40, page.bottom}); });
+  Step();
+  EXPECT_EQ(form.GetLabel(LabelId::Info).caption, "Okay!");
+  desktop.MoveWindow(pageHandle, page);
+
+  sim::SimWindow cover;
+  cover.rect = Rect{kOrigin.x + 50, kOrigin.y + 50, kOrigin.x + 750, kOrigin.y + 550};
+  desktop.Post(desktop.Now() + 20, [&] { desktop.AddWindow(std::move(cover)); });
+  Step();
+  EXPECT_EQ(form.GetLabel(LabelId::Info).caption, "Okay!");
+  EXPECT_TRUE(Presses().empty());
+  EXPECT_EQ(desktop.CursorPos(), (Point{5, 5}));
+}
+
 TEST_F(PlayStepTest, ARefusedClickIsReported) {
   ShowCheck(kButtonChecks[1]);
   desktop.SetInputRefused(true);
@@ -127,9 +157,33 @@ TEST_F(PlayStepTest, NoDialogGoesOnToTheBoard) {
   EXPECT_TRUE(Presses().empty());
 }
 
+TEST_F(PlayStepTest, AGameUnseenStepAfterStepAsksForTheDefaultZoom) {
+  const auto stepsUntilHint = [this] {
+    int steps = 0;
+    while (form.GetLabel(LabelId::Info).caption != kZoomHintCaption && steps < 100) {
+      Step();
+      ++steps;
+    }
+    return steps;
+  };
+  EXPECT_EQ(stepsUntilHint(), UnseenGame::kStepsBeforeHint);
+  EXPECT_TRUE(Presses().empty());
+  // The board's marker shows: the count starts again, and so does it after a dialog.
+  colors[{710, 11}] = Rgb(205, 155, 82);
+  Step();
+  EXPECT_EQ(form.GetLabel(LabelId::Info).caption, "No animals");
+  colors.erase({710, 11});
+  EXPECT_EQ(stepsUntilHint(), UnseenGame::kStepsBeforeHint);
+  ShowCheck(kButtonChecks[7]);
+  Step();
+  EXPECT_EQ(form.GetLabel(LabelId::Info).caption, "< back <");
+  colors.clear();
+  EXPECT_EQ(stepsUntilHint(), UnseenGame::kStepsBeforeHint);
+}
+
 TEST_F(PlayStepTest, ACoordinateOverflowIsAFaultBeforeAnyPress) {
   ShowCheck(kButtonChecks[1]);
-  EXPECT_THROW(PlayStep(desktop, form, mouse, random, settings, Point{INT32_MAX - 10, 0}), StepFault);
+  EXPECT_THROW(PlayStep(desktop, form, mouse, random, settings, GamePlace{Point{INT32_MAX - 10, 0}, {}}, watch, unseen), StepFault);
   EXPECT_TRUE(Presses().empty());
 }
 

@@ -1,7 +1,9 @@
 // BMP files built in tests, in every layout the reader accepts: 24 or 32 bits per pixel, rows
-// bottom-up or top-down, 32-bit pixels optionally described by bit fields.
+// bottom-up or top-down, 32-bit pixels optionally described by bit fields, headers of any length
+// from 40 bytes.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -13,6 +15,7 @@ struct BmpLayout {
   int bits = 24;
   bool topDown = false;
   bool bitFields = false;  // 32 bits only: compression 3 with the standard masks after the header
+  uint32_t headerSize = 40;  // 108 and 124 are the V4 and V5 headers, which hold the masks
 };
 
 inline void PutLe(std::string& bytes, size_t at, uint32_t value, int size) {
@@ -20,14 +23,15 @@ inline void PutLe(std::string& bytes, size_t at, uint32_t value, int size) {
 }
 
 inline std::string EncodeBmp(const Image& image, BmpLayout layout) {
-  const uint32_t masks = layout.bitFields ? 12 : 0;
-  const uint32_t offset = 14 + 40 + masks;
+  // The masks follow the first 40 bytes of the header, inside a longer one.
+  const uint32_t masksEnd = layout.bitFields ? 14 + 40 + 12 : 0;
+  const uint32_t offset = std::max(14 + layout.headerSize, masksEnd);
   const uint32_t rowBytes = (static_cast<uint32_t>(image.width) * static_cast<uint32_t>(layout.bits / 8) + 3) / 4 * 4;
   std::string bytes(offset + rowBytes * static_cast<uint32_t>(image.height), '\0');
   bytes[0] = 'B', bytes[1] = 'M';
   PutLe(bytes, 2, static_cast<uint32_t>(bytes.size()), 4);
   PutLe(bytes, 10, offset, 4);
-  PutLe(bytes, 14, 40, 4);
+  PutLe(bytes, 14, layout.headerSize, 4);
   PutLe(bytes, 18, static_cast<uint32_t>(image.width), 4);
   PutLe(bytes, 22, static_cast<uint32_t>(layout.topDown ? -image.height : image.height), 4);
   PutLe(bytes, 26, 1, 2);

@@ -27,7 +27,7 @@ class ScreenPainter {
   void ShowDifficulty(bool shown = true) { Paint(710, 11, shown ? Rgb(205, 155, 82) : Rgb(0, 0, 0)); }
   void ShowRowWarning(bool warning) { Paint(33, 387, warning ? Rgb(0, 0, 0) : Rgb(209, 176, 118)); }
 
-  GameScreen Screen() const { return GameScreen{Image{width_, height_, width_, pixels_.data(), Point{}}, origin_}; }
+  GameScreen Screen() const { return GameScreen{Image{width_, height_, width_, pixels_.data(), Point{}}, GamePlace{origin_, {}}}; }
 
  private:
   int32_t width_, height_;

@@ -104,7 +104,7 @@ TEST_F(BoardOnScreen, ExitsWithTheirStatusTexts) {
 }
 
 TEST_F(BoardOnScreen, AGameAreaPartlyOffTheCaptureReadsAsWhiteWithoutFault) {
-  const GameScreen screen{painter.Screen().image, Point{1200, 1000}};
+  const GameScreen screen{painter.Screen().image, GamePlace{Point{1200, 1000}, {}}};
   EXPECT_EQ(LookAtBoard(screen).verdict.status, "No difficulty");
 }
 

@@ -67,7 +67,7 @@ TEST(ButtonChecks, APointThatMatchesNothingLeavesBUnread) {
   ScreenPainter painter(kScreen, kOrigin);
   GameScreen screen = painter.Screen();
   const ButtonCheck& check = kButtonChecks[0];
-  screen.origin.y = INT32_MAX - check.a.at.y - 1;
+  screen.place.origin.y = INT32_MAX - check.a.at.y - 1;
   EXPECT_FALSE(TwoPointTest(screen, check.a, check.b, check.tolerance));
   // Once A matches (outside the capture reads white, which the back arrow's B wants), B is read.
   EXPECT_THROW(

@@ -68,6 +68,7 @@ TEST(WriteFileSafely, ReplacesTheFileAndLeavesNothingElse) {
   ASSERT_TRUE(WriteFileSafely(files, path, second));
   EXPECT_EQ(Contents(path), second);
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"Pellucorde.sav"});
+  EXPECT_FALSE(WriteFileSafely(files, folder.File("absent/Pellucorde.sav"), first)) << "no folder to write in";
 }
 
 TEST(WriteFileSafely, AFailureBeforeTheReplaceLeavesTheOldFileWhole) {
@@ -103,6 +104,19 @@ TEST(StdFileSystem, EnsureFileCreatesAnEmptyFileAndReportsLengths) {
   EXPECT_EQ(files.ReadFile(path)->size(), 1025u);
   EXPECT_EQ(files.EnsureFile(folder.File("no such folder/Pellucorde.sav")), std::nullopt);
   EXPECT_EQ(files.ReadFile(folder.File("absent.sav")), std::nullopt);
+}
+
+TEST(StdFileSystem, ReadsFilesUpToTheLimitAndRefusesFoldersAndLargerFiles) {
+  TempFolder folder;
+  StdFileSystem files;
+  const std::string path = folder.File("large.bmp");
+  std::ofstream(path).close();
+  fs::resize_file(path, static_cast<uintmax_t>(kMaxReadBytes));
+  EXPECT_EQ(files.ReadFile(path)->size(), static_cast<size_t>(kMaxReadBytes));
+  fs::resize_file(path, static_cast<uintmax_t>(kMaxReadBytes) + 1);
+  EXPECT_EQ(files.ReadFile(path), std::nullopt);
+  EXPECT_EQ(files.ReadFile("/dev/zero"), std::nullopt) << "an endless file is read up to the limit only";
+  EXPECT_EQ(files.ReadFile(folder.File("")), std::nullopt) << "a folder opens, but cannot be read";
 }
 
 TEST(StdFileSystem, FolderNamesInAnyScriptWork) {

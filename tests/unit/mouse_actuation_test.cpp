@@ -12,6 +12,8 @@ namespace {
 using sim::InputEvent;
 using sim::SimDesktop;
 
+bool Anywhere(Point) { return true; }
+
 struct Actuation : ::testing::Test {
   SimDesktop desktop;
   fixtures::RunSwitch run;
@@ -26,7 +28,7 @@ struct Actuation : ::testing::Test {
 TEST_F(Actuation, ClickWhileStoppedDoesNothing) {
   run.running = false;
   const Point before = desktop.CursorPos();
-  EXPECT_TRUE(mouse.ClickAt(10, 20, 500));
+  EXPECT_EQ(mouse.ClickAt(10, 20, 500, Anywhere), InputResult::Done);
   EXPECT_TRUE(desktop.Inputs().empty());
   EXPECT_EQ(desktop.CursorPos(), before);
   EXPECT_EQ(desktop.Now(), 0);
@@ -35,7 +37,7 @@ TEST_F(Actuation, ClickWhileStoppedDoesNothing) {
 TEST_F(Actuation, ClickPressesReleasesAndPutsTheCursorBack) {
   desktop.SetCursorPos(Point{700, 300});
   const size_t first = desktop.Inputs().size();
-  EXPECT_TRUE(mouse.ClickAt(10, 20, 250));
+  EXPECT_EQ(mouse.ClickAt(10, 20, 250, Anywhere), InputResult::Done);
   const auto& in = desktop.Inputs();
   ASSERT_EQ(in.size() - first, 4u);
   EXPECT_EQ(in[first].kind, InputEvent::Kind::Move);
@@ -51,7 +53,7 @@ TEST_F(Actuation, ClickPressesReleasesAndPutsTheCursorBack) {
 TEST_F(Actuation, ARefusedClickPutsTheCursorBackAndSkipsTheSettleWait) {
   desktop.SetCursorPos(Point{700, 300});
   desktop.SetInputRefused(true);
-  EXPECT_FALSE(mouse.ClickAt(10, 20, 250));
+  EXPECT_EQ(mouse.ClickAt(10, 20, 250, Anywhere), InputResult::Refused);
   for (const InputEvent& e : desktop.Inputs()) EXPECT_EQ(e.kind, InputEvent::Kind::Move);
   EXPECT_EQ(desktop.CursorPos(), (Point{700, 300}));
   EXPECT_EQ(desktop.Now(), 0);
@@ -67,7 +69,7 @@ TEST_F(Actuation, ZeroAndNegativeWaitsPumpOnce) {
   }
   pumped = 0;
   CountPumps();
-  EXPECT_TRUE(mouse.ClickAt(5, 5, 0));
+  EXPECT_EQ(mouse.ClickAt(5, 5, 0, Anywhere), InputResult::Done);
   EXPECT_EQ(pumped, 1);
   EXPECT_EQ(desktop.Now(), 0);
 }
@@ -76,6 +78,25 @@ TEST_F(Actuation, AStopEndsAWaitAtTheNextMessage) {
   desktop.Post(300, [this] { run.running = false; });
   mouse.WaitMs(2000);
   EXPECT_EQ(desktop.Now(), 300);
+}
+
+TEST_F(Actuation, APressTheCheckRefusesIsWithheldAndTheCursorGoesBack) {
+  // The check is asked after the drag's wait before the press, when the target may be gone.
+  desktop.SetCursorPos(Point{700, 300});
+  bool targetThere = true;
+  desktop.Post(100, [&] { targetThere = false; });
+  std::vector<Point> asked;
+  const PressCheck check = [&](Point at) {
+    asked.push_back(at);
+    return targetThere;
+  };
+  EXPECT_EQ(mouse.Drag(Point{10, 20}, Point{90, 20}, 200, check), InputResult::Withheld);
+  EXPECT_EQ(asked, (std::vector<Point>{{10, 20}}));
+  EXPECT_EQ(mouse.ClickAt(10, 20, 250, check), InputResult::Withheld);
+  for (const InputEvent& e : desktop.Inputs()) EXPECT_EQ(e.kind, InputEvent::Kind::Move);
+  EXPECT_EQ(desktop.CursorPos(), (Point{700, 300}));
+  EXPECT_FALSE(desktop.ButtonDown());
+  EXPECT_EQ(desktop.Now(), 200) << "a withheld click waits for nothing";
 }
 
 TEST_F(Actuation, WaitsIdleInsteadOfPolling) {

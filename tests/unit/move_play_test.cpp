@@ -13,6 +13,8 @@
 namespace vorlint {
 namespace {
 
+bool Anywhere(Point) { return true; }
+
 using sim::InputEvent;
 
 MoveOutcome Outcome(int16_t cleared, int16_t chain, int16_t combo, TileKind last, bool special) {
@@ -49,7 +51,7 @@ class MovePhase : public ::testing::Test {
   // Plays (3, 8) to (5, 8) and returns how long the phase took.
   int64_t Play(MoveOutcome outcome, bool rowWarning, int32_t stepDelay) {
     const int64_t start = desktop.Now();
-    PlayMove(BestMove{3, 8, 5, 8, outcome}, rowWarning, stepDelay, kOrigin, form, mouse, random);
+    PlayMove(BestMove{3, 8, 5, 8, outcome}, rowWarning, stepDelay, GamePlace{kOrigin, {}}, form, mouse, random, Anywhere);
     return desktop.Now() - start;
   }
   std::vector<InputEvent> Inputs() const { return {desktop.Inputs().begin() + 1, desktop.Inputs().end()}; }
@@ -128,7 +130,7 @@ TEST_F(MovePhase, AStopDuringTheDragFinishesItAndEndsAfterTheChainWait) {
 
 TEST_F(MovePhase, WithoutALegalMoveNothingIsDraggedOffTheBoard) {
   const int64_t start = desktop.Now();
-  PlayMove(BestMove{}, true, 300, kOrigin, form, mouse, random);
+  PlayMove(BestMove{}, true, 300, GamePlace{kOrigin, {}}, form, mouse, random, Anywhere);
   EXPECT_TRUE(Inputs().empty());
   EXPECT_EQ(Info().caption, kNoMoveCaption);
   EXPECT_EQ(desktop.Now() - start, 300) << "it waits the step's pace";
@@ -139,8 +141,8 @@ TEST_F(MovePhase, EndingTheProcessMidDragReleasesTheButtonAndPutsTheCursorBackFi
   // process puts out nothing more, as on Windows, where ExitProcess unwinds nothing: what the
   // desktop shows is the work of EndProcess itself.
   desktop.Post(desktop.Now() + 200, [this] { desktop.EndProcess(); });
-  EXPECT_THROW(PlayMove(BestMove{3, 8, 5, 8, Outcome(0, 0, 0, kEmpty, false)}, false, 300, kOrigin, form, mouse,
-                        random),
+  EXPECT_THROW(PlayMove(BestMove{3, 8, 5, 8, Outcome(0, 0, 0, kEmpty, false)}, false, 300, GamePlace{kOrigin, {}}, form, mouse,
+                        random, Anywhere),
                sim::ProcessEnded);
   EXPECT_FALSE(desktop.ButtonDown());
   EXPECT_EQ(desktop.CursorPos(), kUserCursor);
@@ -190,8 +192,8 @@ TEST_F(MovePhase, RefusedInputEndsTheDragWithTheButtonUpAndSaysSo) {
 }
 
 TEST_F(MovePhase, ACoordinateOverflowIsAStepFault) {
-  EXPECT_THROW(PlayMove(BestMove{3, 8, 5, 8, Outcome(0, 0, 0, kEmpty, false)}, false, 300, Point{INT32_MAX - 100, 0},
-                        form, mouse, random),
+  EXPECT_THROW(PlayMove(BestMove{3, 8, 5, 8, Outcome(0, 0, 0, kEmpty, false)}, false, 300, GamePlace{Point{INT32_MAX - 100, 0}, {}},
+                        form, mouse, random, Anywhere),
                StepFault);
   EXPECT_TRUE(Inputs().empty());
 }

@@ -51,5 +51,24 @@ TEST(PageScaler, PointsOffThePageStayOffIt) {
     EXPECT_EQ(PagePointAt(c.scaled, c.percent), c.page) << c.scaled.x << "," << c.scaled.y << " at " << c.percent;
 }
 
+TEST(PageScaler, DrawingAgainRedoesExactlyWhatChanged) {
+  PageCanvas page;
+  page.Fill({0, 0, kPageWidth, kPageHeight}, Rgb(10, 20, 30));
+  page.Fill({100, 100, 300, 200}, Rgb(200, 100, 50));
+  for (int32_t percent : {125, 150}) {
+    SCOPED_TRACE(percent);
+    ScaledPage kept;
+    kept.Render(page, percent);
+    PageCanvas changed = page;
+    changed.Fill({290, 150, 310, 152}, Rgb(0, 255, 0));  // across the patch's right edge
+    changed.Set(kPageWidth - 1, kPageHeight - 1, Rgb(1, 2, 3));  // the last pixel
+    changed.Set(0, 0, Rgb(4, 5, 6));  // the first
+    kept.Render(changed, percent);
+    ScaledPage fresh;
+    fresh.Render(changed, percent);
+    EXPECT_EQ(kept.pixels(), fresh.pixels());
+  }
+}
+
 }  // namespace
 }  // namespace vorlint::practice

@@ -12,6 +12,7 @@
 #include "command_screen.h"
 #include "practice/page_canvas.h"
 #include "practice/page_renderer.h"
+#include "practice/page_scaler.h"
 #include "practice/practice_game.h"
 #include "support/bmp_encoding.h"
 #include "support/screen_painter.h"
@@ -89,10 +90,11 @@ constexpr const char* kComboBoardDecision =
 TEST_F(InspectScreenTest, ReadsTheBoardFromEveryBmpLayout) {
   ScreenPainter painter = GameShown();
   PaintComboBoard(painter);
-  const BmpLayout layouts[] = {{24, false, false}, {24, true, false}, {32, false, false}, {32, true, false}, {32, false, true}};
+  const BmpLayout layouts[] = {{24, false, false},     {24, true, false},      {32, false, false}, {32, true, false},
+                               {32, false, true},      {32, true, true, 108},  {24, false, false, 124}};
   for (const BmpLayout& layout : layouts) {
     SCOPED_TRACE(std::to_string(layout.bits) + (layout.topDown ? " top-down" : " bottom-up") +
-                 (layout.bitFields ? " bit fields" : ""));
+                 (layout.bitFields ? " bit fields" : "") + " header " + std::to_string(layout.headerSize));
     const Result result = InspectScreenshot(painter, kOriginText, layout);
     EXPECT_EQ(result.code, 0) << result.err;
     EXPECT_EQ(result.out, kComboBoardDecision);
@@ -137,9 +139,10 @@ TEST_F(InspectScreenTest, ReportsTheReadersExits) {
   }
 }
 
-// A screenshot with a page of the practice game at `origin`, the desktop around it grey.
+// A screenshot with a page of the practice game at `origin`, drawn at `percent` as a browser
+// at its default zoom draws it on a scaled display, the desktop around it grey.
 std::string PracticeScreenshot(practice::Screen start, uint64_t seed, int level, Point origin,
-                               practice::PracticeBoard* board = nullptr) {
+                               practice::PracticeBoard* board = nullptr, int32_t percent = 100) {
   practice::GameSettings settings;
   settings.seed = seed;
   settings.start = start;
@@ -148,12 +151,12 @@ std::string PracticeScreenshot(practice::Screen start, uint64_t seed, int level,
   if (board != nullptr) *board = game.board();
   practice::PageCanvas canvas;
   practice::RenderScene(game.SceneNow(), canvas);
-  const int32_t width = origin.x + practice::kPageWidth + 20, height = origin.y + practice::kPageHeight + 30;
+  practice::ScaledPage page;
+  page.Render(canvas, percent);
+  const int32_t width = origin.x + page.Width() + 20, height = origin.y + page.Height() + 30;
   std::vector<uint32_t> pixels(static_cast<size_t>(width) * height, PixelFromColor(Rgb(128, 128, 128)));
-  for (int32_t y = 0; y < practice::kPageHeight; ++y)
-    for (int32_t x = 0; x < practice::kPageWidth; ++x)
-      pixels[static_cast<size_t>(origin.y + y) * width + origin.x + x] =
-          canvas.pixels()[static_cast<size_t>(y) * practice::kPageWidth + x];
+  for (int32_t y = 0; y < page.Height(); ++y)
+    for (int32_t x = 0; x < page.Width(); ++x) pixels[static_cast<size_t>(origin.y + y) * width + origin.x + x] = page.At(x, y);
   return fixtures::EncodeBmp(Image{width, height, width, pixels.data(), Point{}}, {});
 }
 
@@ -196,6 +199,36 @@ TEST_F(InspectScreenTest, ReadsPagesOfThePracticeGame) {
   }
 }
 
+TEST_F(InspectScreenTest, DecidesOnAScaledPageAsOnThePageAt100Percent) {
+  // Every page the practice game shows, drawn as a browser draws it at 125, 150 and 175 %: the
+  // same dialog with the same click, the same board and move as at 100 %.
+  using practice::Screen;
+  const Screen screens[] = {Screen::Title, Screen::ContinueGame, Screen::LevelWon, Screen::Next, Screen::GameOver,
+                            Screen::Continue, Screen::Back, Screen::Board};
+  const Point origin = kOrigin;
+  const std::string originText = kOriginText;
+  for (const Screen screen : screens) {
+    for (const int level : {1, 9}) {
+      if (screen != Screen::Board && level != 1) continue;
+      const Result atFull = InspectBytes(PracticeScreenshot(screen, 7, level, origin), originText);
+      ASSERT_EQ(atFull.code, 0) << atFull.err;
+      ASSERT_EQ(atFull.out.find("status"), screen == Screen::Board ? atFull.out.find("\nstatus") + 1 : std::string::npos)
+          << "the page at 100 % is recognised: " << atFull.out;
+      for (const int32_t percent : {125, 150, 175}) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(screen)) + " level " + std::to_string(level) + " at " +
+                     std::to_string(percent) + " %");
+        std::ofstream(file_, std::ios::binary) << PracticeScreenshot(screen, 7, level, origin, nullptr, percent);
+        const Result scaled = Inspect({file_.string(), "--origin", originText, "--scale", std::to_string(percent)});
+        EXPECT_EQ(scaled.code, 0) << scaled.err;
+        EXPECT_EQ(scaled.out, atFull.out);
+      }
+    }
+  }
+  // Read at 100 %, a page drawn at 150 % matches nothing where it is looked for.
+  const Result unscaled = InspectBytes(PracticeScreenshot(Screen::Board, 7, 1, origin, nullptr, 150), originText);
+  EXPECT_EQ(unscaled.out.rfind("status ", 0), 0u) << unscaled.out;
+}
+
 TEST_F(InspectScreenTest, MalformedFilesExitWithTheProblem) {
   ScreenPainter painter({5, 3}, {0, 0});
   const std::string good = fixtures::EncodeBmp(painter.Screen().image, {});
@@ -204,8 +237,13 @@ TEST_F(InspectScreenTest, MalformedFilesExitWithTheProblem) {
     fixtures::PutLe(bytes, at, value, size);
     return bytes;
   };
-  std::string oddMasks = fixtures::EncodeBmp(painter.Screen().image, {32, false, true});
+  const std::string bitFields = fixtures::EncodeBmp(painter.Screen().image, {32, false, true});
+  std::string oddMasks = bitFields, pixelsOverMasks = bitFields;
   fixtures::PutLe(oddMasks, 54, 0x00FF00FF, 4);
+  fixtures::PutLe(pixelsOverMasks, 10, 54, 4);
+  // Pixels announced right after a 40-byte header, where a V5 header goes on for 84 bytes more.
+  std::string pixelsInV5Header = fixtures::EncodeBmp(painter.Screen().image, {24, false, false, 124});
+  fixtures::PutLe(pixelsInV5Header, 10, 54, 4);
   struct Case {
     const char* name;
     std::string bytes;
@@ -223,6 +261,10 @@ TEST_F(InspectScreenTest, MalformedFilesExitWithTheProblem) {
       {"the largest width", changed(18, 0x7FFFFFFF, 4), "fewer pixels"},
       {"the most negative height", changed(22, 0x80000000, 4), "fewer pixels"},
       {"pixels past the end", changed(10, 0xFFFFFFF0, 4), "fewer pixels"},
+      {"pixels inside the file header", changed(10, 0, 4), "overlap the BMP headers (they start at byte 0, the headers end at byte 54)"},
+      {"pixels inside the header", changed(10, 53, 4), "overlap the BMP headers"},
+      {"pixels over the colour masks", pixelsOverMasks, "the headers end at byte 66"},
+      {"pixels inside a V5 header", pixelsInV5Header, "the headers end at byte 138"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -242,7 +284,7 @@ TEST_F(InspectScreenTest, BadArgumentsExitWithUsageOrTheProblem) {
     std::vector<std::string> args;
     const char* message;
   } cases[] = {
-      {"no origin", {file}, "usage: vorlint-inspect screen FILE.bmp --origin X,Y"},
+      {"no origin", {file}, "usage: vorlint-inspect screen FILE.bmp --origin X,Y [--scale PERCENT]"},
       {"no file", {"--origin", "1,2"}, "usage:"},
       {"two files", {file, file, "--origin", "1,2"}, "usage:"},
       {"origin without a value", {file, "--origin"}, "usage:"},
@@ -251,6 +293,12 @@ TEST_F(InspectScreenTest, BadArgumentsExitWithUsageOrTheProblem) {
       {"origin with three parts", {file, "--origin", "1,2,3"}, "expected X,Y"},
       {"origin beyond 32 bits", {file, "--origin", "2147483648,0"}, "expected X,Y"},
       {"origin at the 32-bit edge", {file, "--origin", "2147483000,0"}, "leave the 32-bit range"},
+      {"scale without a value", {file, "--origin", "1,2", "--scale"}, "usage:"},
+      {"scale twice", {file, "--origin", "1,2", "--scale", "125", "--scale", "150"}, "usage:"},
+      {"scale below 100", {file, "--origin", "1,2", "--scale", "75"}, "expected a display scaling"},
+      {"scale above 500", {file, "--origin", "1,2", "--scale", "501"}, "expected a display scaling"},
+      {"scale not a number", {file, "--origin", "1,2", "--scale", "125%"}, "expected a display scaling"},
+      {"scale at the edge of 32 bits", {file, "--origin", "2147482000,0", "--scale", "500"}, "leave the 32-bit range"},
       {"missing file", {"/nonexistent/screen.bmp", "--origin", "0,0"}, "cannot read the file"},
   };
   for (const Case& c : cases) {

@@ -38,9 +38,9 @@ int InspectBench(int argc, char** argv, std::ostream& out, std::ostream& err) {
     }
   }
   const std::string path = argv[1];
-  std::string text;
-  if (!ReadInput(path, text)) return Fail(err, path, "cannot read the file");
-  auto parsed = ParseBoards(text);
+  const Input input = ReadInput(path);
+  if (!input.problem.empty()) return Fail(err, path, input.problem);
+  auto parsed = ParseBoards(input.bytes);
   if (auto* problem = std::get_if<std::string>(&parsed)) return Fail(err, path, *problem);
   std::vector<ReadyBoard> boards;
   for (const BoardText& board : std::get<std::vector<BoardText>>(parsed)) {

@@ -30,9 +30,9 @@ int InspectBoard(int argc, char** argv, std::ostream& out, std::ostream& err) {
     return kBadInput;
   }
   const std::string path = argc == 2 ? argv[1] : "-";
-  std::string text;
-  if (!ReadInput(path, text)) return Fail(err, path, "cannot read the file");
-  auto parsed = ParseBoards(text);
+  const Input input = ReadInput(path);
+  if (!input.problem.empty()) return Fail(err, path, input.problem);
+  auto parsed = ParseBoards(input.bytes);
   if (auto* problem = std::get_if<std::string>(&parsed)) return Fail(err, path, *problem);
   const auto& boards = std::get<std::vector<BoardText>>(parsed);
   if (boards.size() != 1) return Fail(err, path, "expected one board, found " + std::to_string(boards.size()));

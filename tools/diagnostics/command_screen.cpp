@@ -18,7 +18,7 @@ namespace vorlint {
 namespace {
 
 int Usage(std::ostream& err) {
-  err << "usage: vorlint-inspect screen FILE.bmp --origin X,Y\n";
+  err << "usage: vorlint-inspect screen FILE.bmp --origin X,Y [--scale PERCENT]\n";
   return kBadInput;
 }
 
@@ -31,6 +31,14 @@ bool ParseOrigin(std::string_view text, Point& origin) {
     return !part.empty() && error == std::errc{} && end == part.data() + part.size();
   };
   return number(text.substr(0, comma), origin.x) && number(text.substr(comma + 1), origin.y);
+}
+
+// The display scaling the screenshot was taken at, as display settings show it.
+constexpr int32_t kLowestScale = 100, kHighestScale = 500;
+bool ParseScale(std::string_view text, int32_t& percent) {
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), percent);
+  return !text.empty() && error == std::errc{} && end == text.data() + text.size() && percent >= kLowestScale &&
+         percent <= kHighestScale;
 }
 
 void Decide(const GameScreen& screen, std::ostream& out) {
@@ -55,12 +63,15 @@ void Decide(const GameScreen& screen, std::ostream& out) {
 }  // namespace
 
 int InspectScreen(int argc, char** argv, std::ostream& out, std::ostream& err) {
-  std::string path, originText;
+  std::string path, originText, scaleText;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--origin") {
       if (i + 1 == argc || !originText.empty()) return Usage(err);
       originText = argv[++i];
+    } else if (arg == "--scale") {
+      if (i + 1 == argc || !scaleText.empty()) return Usage(err);
+      scaleText = argv[++i];
     } else if (path.empty()) {
       path = arg;
     } else {
@@ -72,13 +83,18 @@ int InspectScreen(int argc, char** argv, std::ostream& out, std::ostream& err) {
   if (!ParseOrigin(originText, origin)) {
     return Fail(err, "--origin", "expected X,Y in whole screen pixels, got " + Quoted(originText));
   }
-  std::string bytes;
-  if (!ReadInput(path, bytes)) return Fail(err, path, "cannot read the file");
-  auto decoded = DecodeBmp(bytes);
+  int32_t percent = 100;
+  if (!scaleText.empty() && !ParseScale(scaleText, percent)) {
+    return Fail(err, "--scale", "expected a display scaling from " + std::to_string(kLowestScale) + " to " +
+                                    std::to_string(kHighestScale) + " percent, got " + Quoted(scaleText));
+  }
+  const Input input = ReadInput(path);
+  if (!input.problem.empty()) return Fail(err, path, input.problem);
+  auto decoded = DecodeBmp(input.bytes);
   if (auto* problem = std::get_if<std::string>(&decoded)) return Fail(err, path, *problem);
   const OwnedImage& image = std::get<OwnedImage>(decoded);
   try {
-    Decide(GameScreen{image.View(), origin}, out);
+    Decide(GameScreen{image.View(), GamePlace{origin, DisplayScale::FromPercent(percent)}}, out);
   } catch (const StepFault&) {
     return Fail(err, "--origin", originText + " is so far out that the game's points leave the 32-bit range");
   }

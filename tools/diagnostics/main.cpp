@@ -22,7 +22,7 @@ struct Command {
 
 constexpr Command kCommands[] = {
     {"board", "[FILE|-]", InspectBoard},
-    {"screen", "FILE.bmp --origin X,Y", InspectScreen},
+    {"screen", "FILE.bmp --origin X,Y [--scale PERCENT]", InspectScreen},
     {"bench", "FILE [--repeat N]", InspectBench},
     {"settings", "FILE", InspectSettings},
 };

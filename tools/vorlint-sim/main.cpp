@@ -1,12 +1,16 @@
 // vorlint-sim: the whole program against the practice game on a simulated desktop in virtual
-// time. Plays until the practice game has ended N games and prints what happened.
+// time. Plays until the practice game has ended N games and prints what happened; or, with
+// --chaos, runs N steps on a desktop that misbehaves and prints what the audit found.
 //   vorlint-sim [--games N] [--seed S] [--speed V] [--frequency F --duration D] [--log FILE]
+//               [--animation MS] [--freeze-every S [--freeze-for MS]] [--monitor X,Y,PERCENT]
+//   vorlint-sim --chaos [--steps N] [--seed S]
 #include <charconv>
 #include <cstdio>
 #include <iostream>
 #include <string>
 
 #include "settings/pacing_scale.h"
+#include "chaos_run.h"
 #include "sim_run.h"
 
 namespace {
@@ -15,7 +19,33 @@ constexpr int kBadInput = 2;
 
 const char* const kUsage =
     "usage: vorlint-sim [--games N] [--seed S] [--speed 0-100] [--frequency 0-100] [--duration 0-100]\n"
-    "                   [--log FILE]\n";
+    "                   [--log FILE] [--animation MS] [--freeze-every SECONDS [--freeze-for MS]]\n"
+    "                   [--monitor X,Y,PERCENT]\n"
+    "  --animation      how long the game animates one clear, 0 to 10000 ms (default 240)\n"
+    "  --freeze-every   the game hangs this often, as a busy browser does: its picture stands\n"
+    "                   still and mouse input waits until the hang ends\n"
+    "  --freeze-for     how long each hang lasts (default 5000 ms)\n"
+    "  --monitor        the game on a 1920 x 1080 monitor at X,Y beside the 1280 x 1024 primary,\n"
+    "                   at a display scaling of PERCENT (100 to 300, in steps of 25)\n"
+    "\n"
+    "usage: vorlint-sim --chaos [--steps N] [--seed S]\n"
+    "  Plays on a desktop that misbehaves at random moments: the game window moved, resized,\n"
+    "  minimized, covered (over a corner, or over the board with the corners visible), frozen,\n"
+    "  closed and opened again, its title changed, its page area missing; the page reloaded\n"
+    "  with a dialog in the middle of a drag; Ctrl tapped or held; Start, Quit and the close box\n"
+    "  chosen at random moments (after a Quit the program is started again). The tick counter\n"
+    "  starts a few minutes before a wrap: 2^31 for even seeds, 2^32 for odd ones.\n"
+    "  A step is one interval of the main tick (Timer1, 100 ms of virtual time), run on until\n"
+    "  every handler that began in it has returned. The same seed gives the same run.\n"
+    "  --steps          how many steps (default 20000)\n"
+    "  The last line: chaos steps N outside N held N cursor N faults N\n"
+    "    outside  presses that did not land on the game area as it stood at the press\n"
+    "    held     the button down while the program was not dragging\n"
+    "    cursor   clicks and drags after which the cursor was not put back\n"
+    "    faults   exceptions that escaped the program, faults its fault trap caught, and broken\n"
+    "             invariants (a Ctrl press while running not pausing within one poll; the\n"
+    "             running time or the Ctrl poll out of step with the run state)\n"
+    "  Exit 0 when all four are zero, else 1.\n";
 
 template <typename T>
 bool Parse(const std::string& text, T low, T high, T& out) {
@@ -26,15 +56,50 @@ bool Parse(const std::string& text, T low, T high, T& out) {
   return true;
 }
 
+// "X,Y,PERCENT": a monitor beside the primary one, not overlapping it.
+bool ParseMonitor(const std::string& text, const vorlint::simrun::RunOptions& o, vorlint::simrun::GameMonitor& out) {
+  const size_t first = text.find(','), second = first == std::string::npos ? first : text.find(',', first + 1);
+  if (second == std::string::npos) return false;
+  vorlint::simrun::GameMonitor m;
+  if (!Parse(text.substr(0, first), -100000, 100000, m.left) || !Parse(text.substr(first + 1, second - first - 1), -100000, 100000, m.top) ||
+      !Parse(text.substr(second + 1), 100, 300, m.percent) || m.percent % 25 != 0)
+    return false;
+  const bool apart = m.left + vorlint::simrun::GameMonitor::kWidth <= 0 || m.left >= o.primaryWidth ||
+                     m.top + vorlint::simrun::GameMonitor::kHeight <= 0 || m.top >= o.primaryHeight;
+  if (!apart) return false;
+  out = m;
+  return true;
+}
+
+int PlayChaos(const vorlint::simrun::ChaosOptions& options) {
+  const vorlint::simrun::ChaosSummary s = vorlint::simrun::RunChaos(options);
+  for (const std::string& line : s.described) std::cout << "  " << line << "\n";
+  std::printf("ticks %lld presses %lld events %lld launches %lld tick at start %lld\n",
+              static_cast<long long>(s.ticks), static_cast<long long>(s.presses), static_cast<long long>(s.events),
+              static_cast<long long>(s.launches), static_cast<long long>(s.tickAtStart));
+  std::printf("virtual time %s, real time %.2f s\n",
+              vorlint::FormatClock(static_cast<int32_t>(s.virtualMs / 1000)).c_str(), s.realSeconds);
+  std::printf("chaos steps %lld outside %lld held %lld cursor %lld faults %lld\n", static_cast<long long>(s.steps),
+              static_cast<long long>(s.outside), static_cast<long long>(s.held), static_cast<long long>(s.cursor),
+              static_cast<long long>(s.faults));
+  return s.outside == 0 && s.held == 0 && s.cursor == 0 && s.faults == 0 ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   vorlint::simrun::RunOptions o;
+  vorlint::simrun::ChaosOptions chaos;
+  bool chaosRun = false, gameOptions = false, stepsGiven = false;
   for (int i = 1; i < argc; ++i) {
     const std::string name = argv[i];
     if (name == "--help" || name == "-h") {
       std::cout << kUsage;
       return 0;
+    }
+    if (name == "--chaos") {
+      chaosRun = true;
+      continue;
     }
     if (i + 1 >= argc) {
       std::cerr << "vorlint-sim: " << name << " needs a value\n" << kUsage;
@@ -42,12 +107,30 @@ int main(int argc, char** argv) {
     }
     const std::string value = argv[++i];
     bool ok = true;
+    gameOptions = gameOptions || (name != "--seed" && name != "--steps");
+    stepsGiven = stepsGiven || name == "--steps";
     if (name == "--games") ok = Parse(value, 1, 100000, o.games);
     else if (name == "--seed") ok = Parse<uint64_t>(value, 0, UINT64_MAX, o.seed);
+    else if (name == "--steps") ok = Parse<int64_t>(value, 1, 1000000000, chaos.steps);
     else if (name == "--speed") ok = Parse(value, 0, 100, o.speed);
     else if (name == "--frequency") ok = Parse(value, 0, 100, o.frequency);
     else if (name == "--duration") ok = Parse(value, 0, 100, o.duration);
     else if (name == "--log") o.logPath = value;
+    else if (name == "--animation") {
+      int32_t ms = 0;
+      ok = Parse(value, 0, 10000, ms);
+      o.animationMs = ms;
+    }
+    else if (name == "--freeze-every") {
+      int64_t seconds = 0;
+      ok = Parse<int64_t>(value, 1, 86400, seconds);
+      o.freezeEveryMs = seconds * 1000;
+    } else if (name == "--freeze-for") ok = Parse<int64_t>(value, 1, 3600000, o.freezeForMs);
+    else if (name == "--monitor") {
+      vorlint::simrun::GameMonitor m;
+      ok = ParseMonitor(value, o, m);
+      if (ok) o.gameMonitor = m;
+    }
     else {
       std::cerr << "vorlint-sim: unknown option \"" << name << "\"\n" << kUsage;
       return kBadInput;
@@ -58,12 +141,28 @@ int main(int argc, char** argv) {
     }
   }
 
+  if (chaosRun) {
+    if (gameOptions) {
+      std::cerr << "vorlint-sim: --chaos takes only --steps and --seed\n" << kUsage;
+      return kBadInput;
+    }
+    chaos.seed = o.seed;
+    return PlayChaos(chaos);
+  }
+  if (stepsGiven) {
+    std::cerr << "vorlint-sim: --steps needs --chaos\n" << kUsage;
+    return kBadInput;
+  }
   const vorlint::simrun::RunSummary s = vorlint::simrun::RunPracticeGames(o);
+  if (o.gameMonitor)
+    std::cout << "game on the monitor at " << o.gameMonitor->left << "," << o.gameMonitor->top << ", drawn at "
+              << s.gamePercent << " %\n";
   std::cout << "games " << s.games << (s.timedOut ? " (stopped at the time limit)" : "") << "\n"
             << "moves " << s.moves << " rejected " << s.rejected << "\n"
             << "tiles cleared " << s.cleared << "\n"
             << "chains " << s.chains << " combos " << s.combos << "\n"
             << "presses " << s.presses << " stray clicks " << s.stray << "\n"
+            << (s.freezes > 0 ? "freezes " + std::to_string(s.freezes) + "\n" : "")
             << "faults " << s.faults << "\n";
   std::cout << "status texts:\n";
   for (const auto& [text, count] : s.statusTexts) std::cout << "  " << count << " \"" << text << "\"\n";

@@ -9,6 +9,7 @@
 #include "sim/sim_practice_window.h"
 #include "sim/sim_program.h"
 #include "tracking/game_locator.h"
+#include "vision/game_screen.h"
 
 namespace vorlint::simrun {
 
@@ -31,18 +32,25 @@ RunSummary RunPracticeGames(const RunOptions& options) {
   std::ofstream log;
   if (!options.logPath.empty()) log.open(options.logPath, std::ios::binary);
 
-  sim::SimDesktop desktop(Size{1280, 1024});
+  sim::SimDesktop desktop(Size{options.primaryWidth, options.primaryHeight});
+  Rect opening = sim::SimPracticeWindow::kOpeningRect;
+  if (const std::optional<GameMonitor>& m = options.gameMonitor) {
+    desktop.AddMonitor(sim::SimMonitor{Rect{m->left, m->top, m->left + GameMonitor::kWidth, m->top + GameMonitor::kHeight},
+                                       m->percent * 96 / 100});
+    opening = Rect{opening.left + m->left, opening.top + m->top, opening.right + m->left, opening.bottom + m->top};
+  }
   const Point userCursor = desktop.CursorPos();
   DefaultRandom random(static_cast<uint32_t>(options.seed));
   practice::PracticeOptions game;
   game.game.seed = options.seed;
   game.seedGiven = true;
+  if (options.animationMs) game.game.animationMs = *options.animationMs;
   auto onLine = [&](const std::string& line) {
     if (log.is_open()) log << line << '\n';
     if (line.rfind("gameover", 0) == 0) ++summary.games;
     if (line.size() > 9 && line.compare(line.size() - 9, 9, " rejected") == 0) ++summary.rejected;
   };
-  auto window = std::make_unique<sim::SimPracticeWindow>(desktop, game, onLine);
+  auto window = std::make_unique<sim::SimPracticeWindow>(desktop, game, onLine, opening);
 
   sim::SimProgram program(desktop, random);
   program.Launch();
@@ -53,7 +61,15 @@ RunSummary RunPracticeGames(const RunOptions& options) {
   program.ChooseAt(desktop.Now(), MenuId::Start);
 
   const int64_t limit = options.maxVirtualMs > 0 ? options.maxVirtualMs : int64_t{24} * 3600 * 1000 * options.games;
-  while (summary.games < options.games && desktop.Now() < limit) desktop.RunFor(1000);
+  int64_t nextFreeze = options.freezeEveryMs > 0 ? options.freezeEveryMs : INT64_MAX;
+  while (summary.games < options.games && desktop.Now() < limit) {
+    if (desktop.Now() >= nextFreeze) {
+      window->FreezeUntil(desktop.Now() + options.freezeForMs);
+      ++summary.freezes;
+      nextFreeze = desktop.Now() + options.freezeEveryMs;
+    }
+    desktop.RunFor(1000);
+  }
   summary.timedOut = summary.games < options.games;
 
   const practice::GameStats& stats = window->game().stats();
@@ -66,7 +82,9 @@ RunSummary RunPracticeGames(const RunOptions& options) {
     if (text.find(" combo!") != std::string::npos) ++summary.combos;
   }
   const Rect page = desktop.WindowRect(window->PageHandle());
-  const Rect gameArea{page.left, page.top, page.left + kGameAreaSize.width, page.top + kGameAreaSize.height};
+  const Rect gameArea =
+      GameArea(GamePlace{Point{page.left, page.top}, DisplayScale::FromDpi(desktop.WindowDpi(window->PageHandle()))});
+  summary.gamePercent = window->Percent();
   const sim::InputAuditResult audit = sim::AuditInputs(desktop.Inputs(), gameArea, userCursor);
   summary.presses = audit.presses;
   summary.faults = program.main().FaultCount();

@@ -4,10 +4,19 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace vorlint::simrun {
+
+// A monitor beside the primary one that the game opens on.
+struct GameMonitor {
+  static constexpr int32_t kWidth = 1920, kHeight = 1080;
+  int32_t left = 0;     // its top-left corner on the virtual screen
+  int32_t top = 0;
+  int32_t percent = 100;  // its display scaling, a multiple of 25 as the system offers them
+};
 
 struct RunOptions {
   int games = 10;              // ends once the practice game has ended this many games
@@ -17,6 +26,12 @@ struct RunOptions {
   int duration = 0;
   int64_t maxVirtualMs = 0;    // 0: a day of virtual time per game
   std::string logPath;         // the practice game's log, when set
+  std::optional<int32_t> animationMs;  // the practice game's clear animation, when not its default
+  int64_t freezeEveryMs = 0;   // the game hangs this often (see SimPracticeWindow::FreezeUntil); 0: never
+  int64_t freezeForMs = 5000;  // and for this long each time
+  int32_t primaryWidth = 1280;  // the primary monitor, at 100 %
+  int32_t primaryHeight = 1024;
+  std::optional<GameMonitor> gameMonitor;  // else the game opens on the primary
 };
 
 struct RunSummary {
@@ -27,10 +42,12 @@ struct RunSummary {
   int64_t chains = 0;    // moves the program reported as a chain
   int64_t combos = 0;    // moves the program reported as a combo
   int64_t stray = 0;     // presses that hit nothing interactive
+  int64_t freezes = 0;   // times the game hung
   int64_t presses = 0;
   int64_t faults = 0;    // ticks that ended in the program's fault trap
   std::vector<std::string> violations;          // safety rules broken (see input_audit.h)
   std::map<std::string, int64_t> statusTexts;   // status line texts, numbers shown as N
+  int32_t gamePercent = 100;  // the display scaling the game was drawn at
   int64_t virtualMs = 0;
   double realSeconds = 0;
   bool timedOut = false;

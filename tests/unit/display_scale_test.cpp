@@ -1,0 +1,89 @@
+// The game at the display scalings Windows offers: the page area's size, the pixels looked at,
+// the points clicked and the corners checked, all from offsets given at 100 %.
+#include <gtest/gtest.h>
+
+#include "base/display_scale.h"
+#include "tracking/game_locator.h"
+#include "vision/game_screen.h"
+
+namespace vorlint {
+namespace {
+
+TEST(DisplayScale, PlacesEveryPartOfTheGameByOneRule) {
+  struct Case {
+    int32_t dpi;
+    Size page;               // the page area the locator asks for
+    Size gameArea;           // what a play step captures
+    DisplayScale::Span marker;  // the screen columns that show the difficulty marker's x, 710
+    Point click;             // the "Play" button's top-left click point, (374, 482)
+    Point corner;            // the game area's bottom-right corner point, (798, 598)
+    Point cursorSpot;        // where the cursor goes after Start, (85, 366)
+  } cases[] = {
+      {96, {848, 600}, {800, 600}, {710, 710}, {374, 482}, {798, 598}, {85, 366}},
+      {120, {1060, 750}, {1000, 750}, {887, 888}, {468, 603}, {998, 748}, {106, 458}},
+      {144, {1272, 900}, {1200, 900}, {1065, 1066}, {561, 723}, {1197, 897}, {128, 549}},
+      {168, {1484, 1050}, {1400, 1050}, {1242, 1243}, {655, 844}, {1397, 1047}, {149, 641}},
+      {192, {1696, 1200}, {1600, 1200}, {1420, 1421}, {748, 964}, {1596, 1196}, {170, 732}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.dpi);
+    const DisplayScale scale = DisplayScale::FromDpi(c.dpi);
+    EXPECT_EQ(scale.Apply(kPageAreaSize), c.page);
+    const GamePlace place{Point{-1920, 40}, scale};
+    const Rect area = GameArea(place);
+    EXPECT_EQ((Size{area.Width(), area.Height()}), c.gameArea);
+    const DisplayScale::Span marker = scale.Showing(710);
+    EXPECT_EQ(marker.first, c.marker.first);
+    EXPECT_EQ(marker.last, c.marker.last);
+    EXPECT_EQ(place.At(374, 482), (Point{-1920 + c.click.x, 40 + c.click.y}));
+    const Point corner = place.At(798, 598);
+    EXPECT_EQ(corner, (Point{-1920 + c.corner.x, 40 + c.corner.y}));
+    EXPECT_TRUE(area.Contains(corner));
+    EXPECT_EQ(place.At(85, 366), (Point{-1920 + c.cursorSpot.x, 40 + c.cursorSpot.y}));
+  }
+}
+
+TEST(DisplayScale, EveryPagePixelIsShownByTheScreenPixelsAroundItsCentre) {
+  // At 125 % page pixels 0..4 have their centres at screen 0.625, 1.875, 3.125, 4.375, 5.625.
+  const DisplayScale scale = DisplayScale::FromPercent(125);
+  const std::pair<int32_t, int32_t> expected[] = {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {5, 6}};
+  for (int32_t v = 0; v < 5; ++v) {
+    EXPECT_EQ(scale.Showing(v).first, expected[v].first) << v;
+    EXPECT_EQ(scale.Showing(v).last, expected[v].second) << v;
+  }
+  // Left of the origin too; at 200 % every page pixel has two screen pixels of its own.
+  EXPECT_EQ(scale.Showing(-1).first, -2);
+  EXPECT_EQ(DisplayScale::FromDpi(192).Showing(-3).first, -6);
+  EXPECT_EQ(DisplayScale::FromDpi(192).Showing(-3).last, -5);
+}
+
+TEST(DisplayScale, OddInputsStayInBounds) {
+  EXPECT_EQ(DisplayScale::FromPercent(125), DisplayScale::FromDpi(120));
+  EXPECT_EQ(DisplayScale::FromDpi(0), DisplayScale{}) << "a DPI the system cannot mean is 100 %";
+  EXPECT_EQ(DisplayScale::FromDpi(-120).Apply(848), 848);
+  EXPECT_EQ(DisplayScale::FromPercent(150).Apply(-3), -5) << "halves away from zero";
+  const DisplayScale large = DisplayScale::FromDpi(192);
+  EXPECT_THROW(large.Apply(INT32_MAX / 2 + 1), StepFault);
+  EXPECT_THROW(large.Showing(INT32_MIN / 2 - 1), StepFault);
+  EXPECT_THROW((GamePlace{Point{INT32_MAX - 1000, 0}, large}.At(600, 0)), StepFault);
+}
+
+TEST(DisplayScale, ScaledSamplesMatchWhenAnyPixelDoes) {
+  // At 100 % a sample is its one pixel; at 150 % the pixels around the page pixel's centre.
+  std::vector<uint32_t> pixels(20 * 20, PixelFromColor(Rgb(0, 0, 0)));
+  pixels[16 * 20 + 16] = PixelFromColor(Rgb(200, 100, 50));  // screen (16, 16)
+  const Image image{20, 20, 20, pixels.data(), Point{-10, -10}};
+  const GameScreen full{image, GamePlace{Point{-10, -10}, {}}};
+  EXPECT_EQ(full.SamplesAt(16, 16).count, 1);
+  EXPECT_TRUE(full.SamplesAt(16, 16).AnyNear(Rgb(200, 100, 50), 9));
+  EXPECT_FALSE(full.SamplesAt(11, 11).AnyNear(Rgb(200, 100, 50), 9));
+  const GameScreen scaled{image, GamePlace{Point{-10, -10}, DisplayScale::FromPercent(150)}};
+  // Page pixel 11 has its centre at screen 17.25: pixels 16 and 17 show it.
+  EXPECT_EQ(scaled.SamplesAt(11, 11).count, 4);
+  EXPECT_TRUE(scaled.SamplesAt(11, 11).AnyNear(Rgb(200, 100, 50), 9));
+  EXPECT_FALSE(scaled.SamplesAt(12, 11).AnyNear(Rgb(200, 100, 50), 9));
+  EXPECT_EQ(scaled.SamplesAt(20, 0).colors[0], kInvalidColor) << "outside the capture";
+}
+
+}  // namespace
+}  // namespace vorlint
