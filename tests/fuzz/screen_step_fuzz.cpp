@@ -41,7 +41,7 @@ void Decide(const GameScreen& screen) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static fuzz::ScreenCanvas canvas;
   const fuzz::ScreenInput input = fuzz::DecodeScreenInput(data, size);
-  const GameScreen screen{canvas.Paint(input), input.origin};
+  const GameScreen screen{canvas.Paint(input), GamePlace{input.origin, DisplayScale{}}};  // at 100 %
   try {
     Decide(screen);
   } catch (const StepFault&) {

@@ -82,8 +82,8 @@ fuzz::ScreenInput DotsOf(const ScreenPainter& painter, Size size, Point origin) 
   for (int32_t y = 0; y < painted.image.height; ++y)
     for (int32_t x = 0; x < painted.image.width; ++x)
       if (const Color c = painted.image.PixelAt(x, y); c != kBackground) {
-        input.dots.push_back(fuzz::ScreenDot{static_cast<int16_t>(x - painted.origin.x),
-                                             static_cast<int16_t>(y - painted.origin.y), c});
+        input.dots.push_back(fuzz::ScreenDot{static_cast<int16_t>(x - painted.place.origin.x),
+                                             static_cast<int16_t>(y - painted.place.origin.y), c});
       }
   return input;
 }
