@@ -70,7 +70,9 @@ e2e_start() {
 }
 
 # The probe's report of the Vorlint window; extra arguments go to the probe.
-e2e_probe() { wine "$VORLINT_WINDOWS_DIR/vorlint-probe.exe" "$@" 2>/dev/null | tr -d '\r'; }
+# Bounded: a probe that cannot finish (a program that stopped answering messages) is a failed look,
+# not a test that hangs until ctest kills it.
+e2e_probe() { timeout 30 wine "$VORLINT_WINDOWS_DIR/vorlint-probe.exe" "$@" 2>/dev/null | tr -d '\r'; }
 
 # Polls a command until it succeeds or SECONDS pass. Every wait of the tests is one of these:
 # a fixed pause stays only where nothing can be observed, and says why.
