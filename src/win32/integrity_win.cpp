@@ -3,23 +3,11 @@
 #include <optional>
 #include <vector>
 
+#include "winkit/scoped_win.h"
+
 namespace vorlint::win32 {
 
 namespace {
-
-class ScopedHandle {
- public:
-  explicit ScopedHandle(HANDLE handle) : handle_(handle) {}
-  ~ScopedHandle() {
-    if (handle_ != nullptr) CloseHandle(handle_);
-  }
-  ScopedHandle(const ScopedHandle&) = delete;
-  ScopedHandle& operator=(const ScopedHandle&) = delete;
-  HANDLE get() const { return handle_; }
-
- private:
-  HANDLE handle_;
-};
 
 // The integrity level of a process (the last sub-authority of its token's mandatory label:
 // 0x2000 medium, 0x3000 high), or nothing when it cannot be read.

@@ -83,6 +83,21 @@ class ScopedPaint {
   HDC dc_;
 };
 
+// Owns a kernel handle that closes with CloseHandle and is null when absent (processes, tokens).
+class ScopedHandle {
+ public:
+  explicit ScopedHandle(HANDLE handle) : handle_(handle) {}
+  ~ScopedHandle() {
+    if (handle_ != nullptr) CloseHandle(handle_);
+  }
+  ScopedHandle(const ScopedHandle&) = delete;
+  ScopedHandle& operator=(const ScopedHandle&) = delete;
+  HANDLE get() const { return handle_; }
+
+ private:
+  HANDLE handle_;
+};
+
 // Owns a hook from SetWindowsHookEx.
 class ScopedHook {
  public:
