@@ -2,18 +2,32 @@
 // or automation tool would, and prints the report of window_report.h. Menus can only be read
 // from inside their process, so the probe loads a small helper DLL into the program for that.
 // Usage: vorlint-probe [--wait SECONDS] [--no-menu] [--dialog TITLE] [--menus] [--close-on-press SECONDS]
+//                      [--resources]
 // With --dialog, it reports the program's dialog box (a message box) of that title instead.
 // With --menus, it prints "menus N": how many menus are open (drop-down and submenus), so that a
 // test can press the next key of a menu path once the menu it goes to is on the screen.
 // With --close-on-press, it waits up to SECONDS for the left button to be held down (as Vorlint
 // holds it during a drag), closes the window as the close box does, waits for the program to end and
 // prints "pressed X Y" (the cursor at the press), then "ended" and "button up" or "button down".
+// With --resources, it prints what the system reports of the program's use of memory and handles,
+// one line: "private N working N handles N listed N gdi N gdi_listed N user N" (bytes, then
+// counts; "listed" counts the program's entries in the system's handle list, "gdi_listed" those
+// of the GDI handle table, -1 where unreadable); it reads them from outside, through a handle that
+// can only query and read, so the look itself changes nothing in the program.
 #include <windows.h>
+#include <psapi.h>
+#include <winternl.h>
 
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
+#include <vector>
 
+#include "winkit/scoped_win.h"
 #include "window_report.h"
 
 namespace {
@@ -94,6 +108,108 @@ int OpenMenus() {
   return count;
 }
 
+// The kernel handles the system's handle list holds for the process: another count of the same
+// handles, for systems whose per-process count is not kept (Wine's reads 0). -1 when the list is
+// not available.
+long ListedHandles(DWORD pid) {
+  // The extended list (information class 64), laid out as the system documents it.
+  struct Entry {
+    void* object;
+    ULONG_PTR process;
+    ULONG_PTR value;
+    ULONG access;
+    USHORT creatorBackTrace;
+    USHORT type;
+    ULONG attributes;
+    ULONG reserved;
+  };
+  struct List {
+    ULONG_PTR count;
+    ULONG_PTR reserved;
+    Entry entries[1];
+  };
+  constexpr auto kExtendedHandleInformation = static_cast<SYSTEM_INFORMATION_CLASS>(64);
+  constexpr LONG kInfoLengthMismatch = static_cast<LONG>(0xC0000004);
+  std::vector<unsigned char> buffer(1 << 20);
+  for (int tries = 0; tries < 8; ++tries) {
+    ULONG needed = 0;
+    const LONG status =
+        NtQuerySystemInformation(kExtendedHandleInformation, buffer.data(), static_cast<ULONG>(buffer.size()), &needed);
+    if (status == kInfoLengthMismatch) {
+      buffer.resize(std::max<size_t>(buffer.size() * 2, needed + 4096));
+      continue;
+    }
+    if (status < 0) return -1;
+    const auto* list = reinterpret_cast<const List*>(buffer.data());
+    const size_t fits = (buffer.size() - offsetof(List, entries)) / sizeof(Entry);
+    long count = 0;
+    for (size_t i = 0; i < std::min<size_t>(list->count, fits); ++i) count += list->entries[i].process == pid;
+    return count;
+  }
+  return -1;
+}
+
+// The live entries of the GDI handle table that the system maps into the process (its address is
+// kept in the process environment block): the process's GDI objects, the stock ones included, for
+// systems that answer 0 to GetGuiResources, as Wine does. Wine keeps one table per process and
+// leaves the owner 0; a table shared between processes names the owner. -1 when unreadable.
+long ListedGdiObjects(HANDLE process, DWORD pid) {
+  PROCESS_BASIC_INFORMATION basic{};
+  ULONG length = 0;
+  if (NtQueryInformationProcess(process, ProcessBasicInformation, &basic, sizeof basic, &length) < 0) return -1;
+  // Where a 64-bit process environment block keeps the table's address; each entry is 24 bytes:
+  // the kernel object (8), the owner (4), a reuse count (2), the type (1, 0 when free), flags (1)
+  // and the user-mode object (8); the table holds 65536 entries.
+  constexpr size_t kTableField = 0xF8, kEntryBytes = 24, kOwnerAt = 8, kTypeAt = 14, kEntries = 0x10000;
+  static_assert(sizeof(void*) == 8, "the table's layout is that of 64-bit processes");
+  uint64_t table = 0;
+  SIZE_T read = 0;
+  if (!ReadProcessMemory(process, static_cast<const char*>(static_cast<void*>(basic.PebBaseAddress)) + kTableField,
+                         &table, sizeof table, &read) ||
+      read != sizeof table || table == 0) {
+    return -1;
+  }
+  std::vector<unsigned char> entries(kEntries * kEntryBytes);
+  if (!ReadProcessMemory(process, reinterpret_cast<const void*>(static_cast<uintptr_t>(table)), entries.data(),
+                         entries.size(), &read)) {
+    return -1;
+  }
+  long count = 0;
+  for (size_t at = 0; at + kEntryBytes <= read; at += kEntryBytes) {
+    uint32_t owner = 0;
+    std::memcpy(&owner, &entries[at + kOwnerAt], sizeof owner);
+    count += entries[at + kTypeAt] != 0 && (owner == 0 || owner == pid);
+  }
+  return count;
+}
+
+// The program's private bytes, working set, kernel handles (counted and listed), GDI objects
+// (counted and listed) and USER objects, as the system reports them to any process allowed to
+// query it.
+bool PrintResources(HWND w) {
+  DWORD pid = 0;
+  GetWindowThreadProcessId(w, &pid);
+  const vorlint::win32::ScopedHandle process(OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, pid));
+  if (process.get() == nullptr) {
+    std::printf("cannot open the process: error %lu\n", GetLastError());
+    return false;
+  }
+  PROCESS_MEMORY_COUNTERS_EX memory{};
+  memory.cb = sizeof memory;
+  DWORD handles = 0;
+  if (!GetProcessMemoryInfo(process.get(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&memory), sizeof memory) ||
+      !GetProcessHandleCount(process.get(), &handles)) {
+    std::printf("cannot read the counters: error %lu\n", GetLastError());
+    return false;
+  }
+  std::printf("private %llu working %llu handles %lu listed %ld gdi %lu gdi_listed %ld user %lu\n",
+              static_cast<unsigned long long>(memory.PrivateUsage),
+              static_cast<unsigned long long>(memory.WorkingSetSize), handles, ListedHandles(pid),
+              GetGuiResources(process.get(), GR_GDIOBJECTS), ListedGdiObjects(process.get(), pid),
+              GetGuiResources(process.get(), GR_USEROBJECTS));
+  return true;
+}
+
 bool LeftButtonDown() { return (GetAsyncKeyState(VK_LBUTTON) & 0x8000) != 0; }
 
 // Closes the window the moment the left button is down, and reports what the ended program left.
@@ -139,6 +255,7 @@ int main(int argc, char** argv) {
   bool menus = false;
   std::wstring dialog;
   double closeOnPressSeconds = -1;
+  bool resources = false;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "--wait" && i + 1 < argc) waitSeconds = std::atof(argv[++i]);
@@ -146,9 +263,11 @@ int main(int argc, char** argv) {
     else if (a == "--menus") menus = true;
     else if (a == "--dialog" && i + 1 < argc) dialog = probe::Widen(argv[++i]);
     else if (a == "--close-on-press" && i + 1 < argc) closeOnPressSeconds = std::atof(argv[++i]);
+    else if (a == "--resources") resources = true;
     else {
       std::fprintf(stderr,
-                   "usage: vorlint-probe [--wait SECONDS] [--no-menu] [--dialog TITLE] [--menus] [--close-on-press SECONDS]\n");
+                   "usage: vorlint-probe [--wait SECONDS] [--no-menu] [--dialog TITLE] [--menus] "
+                   "[--close-on-press SECONDS] [--resources]\n");
       return 2;
     }
   }
@@ -168,6 +287,11 @@ int main(int argc, char** argv) {
   }
   if (closeOnPressSeconds >= 0) {
     const bool ok = CloseOnPress(w, closeOnPressSeconds);
+    std::fflush(stdout);
+    return ok ? 0 : 1;
+  }
+  if (resources) {
+    const bool ok = PrintResources(w);
     std::fflush(stdout);
     return ok ? 0 : 1;
   }

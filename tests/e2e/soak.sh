@@ -1,0 +1,115 @@
+#!/usr/bin/env bash
+# Vorlint.exe plays stackem-practice.exe under Wine for STEPS play steps (default 10000; a step is
+# one 100 ms interval of the main tick, so 10000 steps are 1000 s of play) and must end it with the
+# memory and handles it had after the first 100 steps. It samples what Wine reports of the process
+# at step 100 and every SAMPLE_EVERY steps (1000) after: the working set, the program's kernel
+# handles in the system's handle list and its GDI objects in the GDI handle table (through
+# vorlint-probe --resources, which only queries), and, from Linux, the process's private resident
+# memory (RssAnon), its data segment (VmData), its open file descriptors and its threads; and the
+# wineserver's private memory, where Wine keeps windows and menus. Wine answers 0 for private
+# bytes, the per-process handle count and GetGuiResources, so those are shown but not judged.
+# Passes when, between step 100 and the last step, the listed handles and GDI objects, the
+# descriptors and the threads did not grow, the program's private memory and data segment grew by
+# at most GROWTH_KB (1024), and the game was played throughout (moves accepted in every stretch,
+# no stray press).
+# Usage: tests/e2e/soak.sh [STEPS]   (also ./run soak [STEPS]); SOAK_LOG=FILE keeps the samples.
+set -u
+source "$(dirname "$0")/lib.sh"
+STEPS=${1:-10000}
+SAMPLE_EVERY=${SAMPLE_EVERY:-1000}
+GROWTH_KB=${GROWTH_KB:-1024}
+FIRST=100
+[[ "$STEPS" =~ ^[0-9]+$ ]] && [ "$STEPS" -gt "$FIRST" ] || { echo "usage: soak.sh [STEPS > $FIRST]" >&2; exit 2; }
+
+e2e_start_display || exit 1
+e2e_wine_ready
+WORK=$(mktemp -d)
+LOG="$WORK/practice.log"
+SAMPLES=${SOAK_LOG:-$WORK/samples.txt}
+: >"$SAMPLES"
+
+e2e_start "$VORLINT_WINDOWS_DIR/stackem-practice.exe" --seed 21 --log "$(winepath -w "$LOG")"
+placed() { grep -q '^page ' "$LOG" 2>/dev/null; }
+e2e_wait_for 60 placed || { echo "FAIL the practice game did not come up"; exit 1; }
+e2e_start "$VORLINT_WINDOWS_DIR/Vorlint.exe"
+# The Linux process that runs Vorlint.exe is the one started for it: the wine command becomes the
+# program, keeping its process id (and another Wine on this machine may run a Vorlint.exe too).
+unix_pid=$E2E_LAST_PID
+up() { e2e_probe --no-menu | grep -q '^control 200 "Ready"'; }
+e2e_wait_for 60 up || { echo "FAIL Vorlint did not come up"; exit 1; }
+[ "$(cat "/proc/$unix_pid/comm" 2>/dev/null)" = Vorlint.exe ] || { echo "FAIL process $unix_pid is not Vorlint.exe"; exit 1; }
+# The wineserver of this Wine prefix works in a folder named after the prefix's device and inode.
+server_dir=$(printf 'server-%x-%x' $(stat -c '%d %i' "$WINEPREFIX"))
+server_pid=0
+for pid in $(pgrep -x 'wineserver(64)?'); do
+  [ "$(basename "$(readlink "/proc/$pid/cwd")")" = "$server_dir" ] && server_pid=$pid
+done
+# Starts play from the keyboard without the probe's menu report: that report loads a helper into
+# the program, whose thread and module would be in the samples. The status line leaves "Ready" at
+# the first tick of play; Alt+S is pressed again only while it still reads "Ready".
+left_ready() { ! e2e_probe --no-menu | grep -qx 'control 200 "Ready"'; }
+start_play() {
+  local try
+  for try in 1 2 3; do
+    e2e_key_to_bar alt+s
+    e2e_wait_for 5 left_ready && return 0
+  done
+  return 1
+}
+start_play || { echo "FAIL Vorlint did not start playing"; exit 1; }
+start=$(date +%s%N)
+
+# A figure of /proc/PID/status ("-" when the process is gone).
+status_of() {
+  [ -r "/proc/$1/status" ] || { echo -; return; }
+  awk -v key="$2:" '$1 == key { print $2; found = 1 } END { if (!found) print "-" }' "/proc/$1/status"
+}
+# One sample line: step, moves accepted so far, then each figure as "name value".
+sample() {
+  local step=$1 wine_figures
+  wine_figures=$(e2e_probe --resources)
+  grep -q '^private ' <<<"$wine_figures" || { echo "FAIL no resource report at step $step: $wine_figures"; return 1; }
+  ! grep -q ' -1\b' <<<"$wine_figures" || { echo "FAIL a list was unreadable at step $step: $wine_figures"; return 1; }
+  echo "step $step moves $(grep -c ' accepted$' "$LOG") stray $(grep -c '^stray ' "$LOG")" \
+    "$wine_figures" \
+    "rss_anon_kb $(status_of "$unix_pid" RssAnon) data_kb $(status_of "$unix_pid" VmData)" \
+    "fds $(ls "/proc/$unix_pid/fd" | wc -l) threads $(status_of "$unix_pid" Threads)" \
+    "server_kb $(status_of "$server_pid" RssAnon)" | tee -a "$SAMPLES"
+}
+# Waits until STEP steps of play have passed since Start.
+wait_for_step() {
+  local due=$(($1 * 100000000 + start)) now
+  now=$(date +%s%N)
+  [ "$now" -ge "$due" ] || sleep "$(awk -v ns=$((due - now)) 'BEGIN { printf "%.3f", ns / 1e9 }')"
+}
+
+e2e_log "playing $STEPS steps ($((STEPS / 10)) s); samples in $SAMPLES"
+step=$FIRST
+while :; do
+  wait_for_step "$step"
+  kill -0 "$unix_pid" 2>/dev/null || { echo "FAIL Vorlint.exe ended at step $step"; exit 1; }
+  sample "$step" || exit 1
+  [ "$step" -lt "$STEPS" ] || break
+  step=$((step - step % SAMPLE_EVERY + SAMPLE_EVERY))
+  [ "$step" -le "$STEPS" ] || step=$STEPS
+done
+
+figure() { awk -v step="$1" -v name="$2" '$2 == step { for (i = 3; i < NF; i += 2) if ($i == name) print $(i + 1) }' "$SAMPLES"; }
+first_last() { echo "$(figure $FIRST "$1") $(figure "$STEPS" "$1")"; }
+not_grown() { [ "$2" -le "$1" ]; }
+grown_at_most() { [ $(($2 - $1)) -le "$3" ]; }
+# Every stretch between samples has moves: the run measured play, not a stuck game.
+played_throughout() {
+  awk '{ if (NR > 1 && $4 <= moves) bad = 1; moves = $4 } END { exit bad }' "$SAMPLES"
+}
+e2e_check "the listed kernel handles did not grow ($(first_last listed))" not_grown $(first_last listed)
+e2e_check "the GDI objects did not grow ($(first_last gdi_listed))" not_grown $(first_last gdi_listed)
+e2e_check "the file descriptors did not grow ($(first_last fds))" not_grown $(first_last fds)
+e2e_check "the threads did not grow ($(first_last threads))" not_grown $(first_last threads)
+e2e_check "the private memory grew by at most $GROWTH_KB kB ($(first_last rss_anon_kb) kB)" grown_at_most $(first_last rss_anon_kb) "$GROWTH_KB"
+e2e_check "the data segment grew by at most $GROWTH_KB kB ($(first_last data_kb) kB)" grown_at_most $(first_last data_kb) "$GROWTH_KB"
+e2e_check "moves were accepted in every stretch" played_throughout
+e2e_check "no stray press" test "$(figure "$STEPS" stray)" -eq 0
+
+echo "$E2E_FAILURES failed"
+[ "$E2E_FAILURES" -eq 0 ]
