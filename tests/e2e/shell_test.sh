@@ -11,6 +11,12 @@ vorlint_pid=$E2E_LAST_PID
 report=""
 ready() { report=$(e2e_probe) && grep -q '^control 200 "Ready"' <<<"$report"; }
 e2e_wait_for 60 ready || { echo "FAIL Vorlint did not come up"; echo "$report"; exit 1; }
+# Under Wine a report taken right after start-up has now and then shown the window at the size
+# and place it was created with (240 x 120 at 0,0) while its client area was already in the
+# corner; the placement is judged once the report shows it (within 5 s): a bar that never gets
+# there still fails.
+placed() { report=$(e2e_probe) && e2e_has_line "$report" "client 128 32"; }
+e2e_wait_for 5 placed
 echo "$report"
 
 screen_w=$(awk '$1=="screen"{print $2}' <<<"$report")
