@@ -2,9 +2,10 @@
 # Vorlint.exe plays stackem-practice.exe under Wine for STEPS play steps (default 10000; a step is
 # one 100 ms interval of the main tick, so 10000 steps are 1000 s of play) and must end it with the
 # memory and handles it had after the first 100 steps. It samples what Wine reports of the process
-# at step 100 and every SAMPLE_EVERY steps (1000) after: the working set, the program's kernel
-# handles in the system's handle list and its GDI objects in the GDI handle table (through
-# vorlint-probe --resources, which only queries), and, from Linux, the process's private resident
+# at step 100 and every SAMPLE_EVERY steps (1000) after, each figure the least of a few readings
+# (see sample below): the working set, the program's kernel handles in the system's handle list
+# and its GDI objects in the GDI handle table (through vorlint-probe --resources, which only
+# queries), and, from Linux, the process's private resident
 # memory (RssAnon), its data segment (VmData), its open file descriptors and its threads; and the
 # wineserver's private memory, where Wine keeps windows and menus. Wine answers 0 for private
 # bytes, the per-process handle count and GetGuiResources, so those are shown but not judged.
@@ -64,17 +65,35 @@ status_of() {
   [ -r "/proc/$1/status" ] || { echo -; return; }
   awk -v key="$2:" '$1 == key { print $2; found = 1 } END { if (!found) print "-" }' "/proc/$1/status"
 }
-# One sample line: step, moves accepted so far, then each figure as "name value".
-sample() {
-  local step=$1 wine_figures
+# One reading: each figure as "name value".
+reading() {
+  local wine_figures
   wine_figures=$(e2e_probe --resources)
-  grep -q '^private ' <<<"$wine_figures" || { echo "FAIL no resource report at step $step: $wine_figures"; return 1; }
-  ! grep -q ' -1\b' <<<"$wine_figures" || { echo "FAIL a list was unreadable at step $step: $wine_figures"; return 1; }
-  echo "step $step moves $(grep -c ' accepted$' "$LOG") stray $(grep -c '^stray ' "$LOG")" \
-    "$wine_figures" \
+  grep -q '^private ' <<<"$wine_figures" || { echo "no resource report: $wine_figures"; return 1; }
+  ! grep -q ' -1\b' <<<"$wine_figures" || { echo "a list was unreadable: $wine_figures"; return 1; }
+  echo "$wine_figures" \
     "rss_anon_kb $(status_of "$unix_pid" RssAnon) data_kb $(status_of "$unix_pid" VmData)" \
     "fds $(ls "/proc/$unix_pid/fd" | wc -l) threads $(status_of "$unix_pid" Threads)" \
-    "server_kb $(status_of "$server_pid" RssAnon)" | tee -a "$SAMPLES"
+    "server_kb $(status_of "$server_pid" RssAnon)"
+}
+# One sample line: step, moves accepted so far, stray presses, then each figure as the least of
+# READINGS readings (5, a second or two in all). A capture holds a device context and Wine's copy
+# of the area (two or three game-sized buffers) for a moment, and a single reading now and then
+# lands inside one; what the program keeps between captures is what may not grow.
+sample() {
+  local step=$1 readings="" line i
+  for ((i = 0; i < ${READINGS:-5}; i++)); do
+    line=$(reading) || { echo "FAIL at step $step: $line"; return 1; }
+    readings+="$line"$'\n'
+  done
+  echo "step $step moves $(grep -c ' accepted$' "$LOG") stray $(grep -c '^stray ' "$LOG")" \
+    "$(awk '{
+      for (i = 1; i < NF; i += 2) {
+        if (NR == 1) { order[++n] = $i; least[$i] = $(i + 1) }
+        else if ($(i + 1) + 0 < least[$i] + 0) least[$i] = $(i + 1)
+      }
+    } END { for (k = 1; k <= n; k++) printf "%s%s %s", (k > 1 ? " " : ""), order[k], least[order[k]] }' <<<"$readings")" |
+    tee -a "$SAMPLES"
 }
 # Waits until STEP steps of play have passed since Start.
 wait_for_step() {
