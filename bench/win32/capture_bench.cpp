@@ -40,10 +40,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   // Per-monitor aware, as Vorlint is: the screen in its own pixels.
-  using SetAwareness = BOOL(WINAPI*)(DPI_AWARENESS_CONTEXT);
-  const auto setAwareness = reinterpret_cast<SetAwareness>(reinterpret_cast<void*>(
-      GetProcAddress(GetModuleHandleW(L"user32.dll"), "SetProcessDpiAwarenessContext")));
-  if (setAwareness != nullptr) setAwareness(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
+  vorlint::win32::BecomePerMonitorDpiAware();
 
   vorlint::win32::Win32Desktop desktop;
   const vorlint::Rect screen = desktop.VirtualScreen();

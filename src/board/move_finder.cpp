@@ -98,6 +98,17 @@ MoveOutcome Cascade(SimBoard& sim, Clearing clearing, BoardCell specialCell) {
   return outcome;
 }
 
+// The move played on `base` with its whole cascade, and the groups it leaves. The cascade starts
+// from every cell when `fromEveryCell`, else from the dropped stack.
+MoveOutcome PlayOut(const SimBoard& base, int32_t column, int32_t row, int32_t target, bool fromEveryCell,
+                    BoardCell specialCell) {
+  SimBoard sim = base;
+  const Bits dropped = LiftAndDrop(sim, column, row, target);
+  MoveOutcome outcome = Cascade(sim, FindClearing(sim, fromEveryCell ? sim.Occupied() : dropped), specialCell);
+  outcome.groupsLeft = static_cast<int16_t>(sim.Groups());
+  return outcome;
+}
+
 // The moves in the rules' order, each simulated in full with a cascade that starts from every
 // cell.
 BestMove FindBestMoveInFull(const ReadyBoard& board, const SimBoard& base) {
@@ -108,10 +119,7 @@ BestMove FindBestMoveInFull(const ReadyBoard& board, const SimBoard& base) {
       const int32_t lifted = r - board.topRow[c] + 1;
       for (int32_t t = 1; t <= kBoardSize; ++t) {
         if (t == c || board.topRow[t] - lifted <= 0) continue;
-        SimBoard sim = base;
-        LiftAndDrop(sim, c, r, t);
-        MoveOutcome outcome = Cascade(sim, FindClearing(sim, sim.Occupied()), board.specialCell);
-        outcome.groupsLeft = static_cast<int16_t>(sim.Groups());
+        const MoveOutcome outcome = PlayOut(base, c, r, t, true, board.specialCell);
         if (outcome.cleared <= best.outcome.cleared &&
             (best.outcome.cleared > 0 || outcome.groupsLeft >= best.outcome.groupsLeft)) {
           continue;
@@ -148,12 +156,7 @@ constexpr bool Precedes(int rank, int order, int bestRank, int bestOrder) {
 
 MoveOutcome SimulateMove(const ReadyBoard& board, int32_t column, int32_t row, int32_t target) {
   const SimBoard base = FromBoard(board);
-  SimBoard sim = base;
-  const Bits dropped = LiftAndDrop(sim, column, row, target);
-  MoveOutcome outcome =
-      Cascade(sim, FindClearing(sim, base.HoldsClearingGroup() ? sim.Occupied() : dropped), board.specialCell);
-  outcome.groupsLeft = static_cast<int16_t>(sim.Groups());
-  return outcome;
+  return PlayOut(base, column, row, target, base.HoldsClearingGroup(), board.specialCell);
 }
 
 BestMove FindBestMove(const ReadyBoard& board) {

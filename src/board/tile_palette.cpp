@@ -1,6 +1,5 @@
 #include "board/tile_palette.h"
 
-
 namespace vorlint {
 
 const std::array<Color, kPaletteSize> TilePalette = {

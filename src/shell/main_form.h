@@ -11,11 +11,11 @@
 #include "settings/option_editor.h"
 #include "settings/settings_record.h"
 #include "window/form.h"
+#include "base/display_scale.h"
 #include "base/random_source.h"
 #include "tracking/board_watch.h"
 #include "tracking/rest_breaks.h"
 #include "tracking/zoom_hint.h"
-#include "base/display_scale.h"
 
 namespace vorlint {
 

@@ -23,9 +23,9 @@ std::optional<ReadyBoard> ReadBoard(const GameScreen& screen, Form& form, MouseA
 // The move phase: report, drag from the source cell to the landing cell at one random offset
 // inside both, settle waits grown by chains and special clears, then "Another row" when the
 // warning pixel said so. Once the run is stopped the status line is left to the pause.
-// `place` is the game's place on the screen; `stepDelay` the pace of this step; `onGame` is asked before the
-// press, and the step ends without a drag when the game is no longer where the capture saw it.
-// Returns whether it dragged.
+// `place` is the game's place on the screen; `stepDelay` the pace of this step; `onGame` is asked
+// before the press, and the step ends without a drag when the game is no longer where the capture
+// saw it. Returns whether it dragged.
 bool PlayMove(const BestMove& move, bool rowWarning, int32_t stepDelay, const GamePlace& place, Form& form,
               MouseActuation& mouse, RandomSource& random, const PressCheck& onGame);
 

@@ -31,8 +31,8 @@ bool LocateGame(Desktop& desktop, Form& form, MouseActuation& mouse, GamePlace& 
 
 // Whether a press at screen point `at` still reaches the game that LocateGame found at `place`:
 // the same lookups find it, not minimized and taking our input, with a page area of the right
-// size and scale whose top-left corner is the place's origin, and no other window over that point. A step waits
-// before it presses, and the user may move, close or cover the game meanwhile.
+// size and scale whose top-left corner is the place's origin, and no other window over that
+// point. A step waits before it presses, and the user may move, close or cover the game meanwhile.
 bool GameTakesPressAt(Desktop& desktop, const GamePlace& place, Point at);
 
 }  // namespace vorlint

@@ -1,6 +1,5 @@
 #include "vision/button_checks.h"
 
-
 namespace vorlint {
 
 namespace {

@@ -18,4 +18,11 @@ int DpiOfWindow(HWND window) {
   return dpi > 0 ? dpi : kBaseDpi;
 }
 
+void BecomePerMonitorDpiAware() {
+  using SetAwareness = BOOL(WINAPI*)(DPI_AWARENESS_CONTEXT);
+  const auto set = reinterpret_cast<SetAwareness>(reinterpret_cast<void*>(
+      GetProcAddress(GetModuleHandleW(L"user32.dll"), "SetProcessDpiAwarenessContext")));
+  if (set != nullptr) set(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
+}
+
 }  // namespace vorlint::win32

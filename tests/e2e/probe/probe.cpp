@@ -27,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "winkit/dpi_win.h"
 #include "winkit/scoped_win.h"
 #include "window_report.h"
 
@@ -37,15 +38,6 @@ std::wstring HelperPath() {
   GetModuleFileNameW(nullptr, path, MAX_PATH);
   std::wstring p(path);
   return p.substr(0, p.find_last_of(L"\\/") + 1) + L"vorlint-probe-hook.dll";
-}
-
-// Reads sizes and places in the screen's own pixels: a program unaware of DPI would be given them
-// scaled back to 96 DPI.
-void SeePixelsAsTheyAre() {
-  using SetAwareness = BOOL(WINAPI*)(DPI_AWARENESS_CONTEXT);
-  const auto set = reinterpret_cast<SetAwareness>(reinterpret_cast<void*>(
-      GetProcAddress(GetModuleHandleW(L"user32.dll"), "SetProcessDpiAwarenessContext")));
-  if (set != nullptr) set(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
 }
 
 // Loads the helper into the process, waits for its report and prints it.
@@ -249,7 +241,7 @@ bool CloseOnPress(HWND w, double seconds) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  SeePixelsAsTheyAre();
+  vorlint::win32::BecomePerMonitorDpiAware();  // sizes and places in the screen's own pixels
   double waitSeconds = 0;
   bool withMenu = true;
   bool menus = false;
