@@ -1,0 +1,12 @@
+// Whether a capture shows the game beyond doubt. Deciding how the screen draws the game (its
+// scale, its colours) must never rest on one pixel that happens to match: only on a dialog's two
+// points, or on the difficulty marker together with a whole board that reads.
+#pragma once
+
+#include "vision/game_screen.h"
+
+namespace vorlint {
+
+bool ShowsGameSurely(const GameScreen& screen);
+
+}  // namespace vorlint
