@@ -17,6 +17,8 @@
 
 namespace vorlint::win32 {
 
+// The window class of the bar, by which tools and a second start find it.
+inline constexpr wchar_t kMainWindowClass[] = L"VorlintMain";
 // Control identifiers, stable so that tools and tests can find the controls.
 constexpr int kMenuCommandBase = 100;  // + MenuId
 constexpr int kLabelIdBase = 200;      // + LabelId: lblInfo 200, lblOption 201, lblTalk 202
