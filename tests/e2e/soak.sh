@@ -48,8 +48,7 @@ server_pid=0
 for pid in $(pgrep -x 'wineserver(64)?'); do
   [ "$(basename "$(readlink "/proc/$pid/cwd")")" = "$server_dir" ] && server_pid=$pid
 done
-# Starts play from the keyboard without the probe's menu report: that report loads a helper into
-# the program, whose thread and module would be in the samples. The status line leaves "Ready" at
+# Starts play from the keyboard and sees it started on the status line, which leaves "Ready" at
 # the first tick of play; Alt+S is pressed again only while it still reads "Ready".
 left_ready() { ! e2e_probe --no-menu | grep -qx 'control 200 "Ready"'; }
 start_play() {
@@ -86,8 +85,8 @@ user_meddles() {
   done
 }
 
-# Where the menu bar's entries are, read once before play: the report's helper leaves two handles
-# behind in the program under Wine, before the first sample and so not judged.
+# Where the menu bar's entries are, read once before play: the report's helper, once hooked into
+# the program, stays loaded there (two handles under Wine), before the first sample.
 bar_report=$(e2e_probe)
 read -r _ _ options_x entry_top _ entry_bottom < <(grep '^menurect 1 ' <<<"$bar_report")
 read -r _ _ start_x _ _ _ < <(grep '^menurect 2 ' <<<"$bar_report")

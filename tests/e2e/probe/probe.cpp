@@ -1,6 +1,7 @@
 // vorlint-probe: reads the Vorlint window through the ordinary window API, as an accessibility
 // or automation tool would, and prints the report of window_report.h. Menus can only be read
-// from inside their process, so the probe loads a small helper DLL into the program for that.
+// from inside their process, so the probe hooks a small helper DLL onto the program's thread
+// for that.
 // Usage: vorlint-probe [--wait SECONDS] [--no-menu] [--dialog TITLE] [--menus] [--close-on-press SECONDS]
 //                      [--resources] [--answers SECONDS]
 // With --dialog, it reports the program's dialog box (a message box) of that title instead.
@@ -33,6 +34,7 @@
 
 #include "winkit/dpi_win.h"
 #include "winkit/scoped_win.h"
+#include "probe_request.h"
 #include "window_report.h"
 
 namespace {
@@ -44,38 +46,30 @@ std::wstring HelperPath() {
   return p.substr(0, p.find_last_of(L"\\/") + 1) + L"vorlint-probe-hook.dll";
 }
 
-// Loads the helper into the process, waits for its report and prints it.
+// Hooks the helper onto the program's thread, asks for the report and prints it. The system loads
+// the helper into the program when that thread next takes a message, and the request is one.
 bool PrintMenuReport(HWND w) {
   DWORD pid = 0;
-  GetWindowThreadProcessId(w, &pid);
+  const DWORD thread = GetWindowThreadProcessId(w, &pid);
   wchar_t temp[MAX_PATH] = {};
   GetTempPathW(MAX_PATH, temp);
   const std::wstring report = std::wstring(temp) + L"vorlint-probe-" + std::to_wstring(pid) + L".txt";
   DeleteFileW(report.c_str());
 
-  HANDLE process = OpenProcess(PROCESS_ALL_ACCESS, FALSE, pid);
-  if (process == nullptr) {
-    std::fprintf(stderr, "cannot open process %lu: error %lu\n", pid, GetLastError());
+  HMODULE helper = LoadLibraryW(HelperPath().c_str());
+  const auto hookProc = helper == nullptr ? nullptr
+                                          : reinterpret_cast<HOOKPROC>(reinterpret_cast<void*>(
+                                                GetProcAddress(helper, "ProbeGetMessage")));
+  if (hookProc == nullptr) {
+    std::fprintf(stderr, "cannot load the helper: error %lu\n", GetLastError());
     return false;
   }
-  const std::wstring dll = HelperPath();
-  const SIZE_T bytes = (dll.size() + 1) * sizeof(wchar_t);
-  void* remote = VirtualAllocEx(process, nullptr, bytes, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
-  bool ok = remote != nullptr && WriteProcessMemory(process, remote, dll.c_str(), bytes, nullptr);
-  if (ok) {
-    auto load = reinterpret_cast<LPTHREAD_START_ROUTINE>(
-        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "LoadLibraryW")));
-    HANDLE thread = CreateRemoteThread(process, nullptr, 0, load, remote, 0, nullptr);
-    ok = thread != nullptr;
-    if (!ok) std::fprintf(stderr, "cannot start the helper: error %lu\n", GetLastError());
-    if (ok) {
-      WaitForSingleObject(thread, 10000);
-      CloseHandle(thread);
-    }
+  vorlint::win32::ScopedHook hook;
+  hook.reset(SetWindowsHookExW(WH_GETMESSAGE, hookProc, helper, thread));
+  if (hook.get() == nullptr || !PostMessageW(w, probe::ReportRequestMessage(), 0, 0)) {
+    std::fprintf(stderr, "cannot hook the program: error %lu\n", GetLastError());
+    return false;
   }
-  if (remote != nullptr) VirtualFreeEx(process, remote, 0, MEM_RELEASE);
-  CloseHandle(process);
-  if (!ok) return false;
   for (int i = 0; i < 100; ++i) {
     if (FILE* in = _wfopen(report.c_str(), L"r")) {
       char line[2048];
