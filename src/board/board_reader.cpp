@@ -9,9 +9,7 @@ constexpr int16_t kTolerance = 9;
 constexpr Color kDifficultyColor = Rgb(205, 155, 82);
 constexpr Color kRowWarningColor = Rgb(209, 176, 118);
 
-// Cell (c, r) has its origin at (185 + 45 (c - 1), 120 + 45 (r - 1)) from the game origin.
-constexpr int32_t CellLeft(int32_t column) { return 185 + 45 * (column - 1); }
-constexpr int32_t CellTop(int32_t row) { return 120 + 45 * (row - 1); }
+PixelSamples SamplesAtPoint(const GameScreen& screen, Point p) { return screen.SamplesAt(p.x, p.y); }
 }  // namespace
 
 BoardVerdict AcceptBoard(const Board& scanned, BoardCell specialCell) {
@@ -37,7 +35,9 @@ BoardVerdict AcceptBoard(const Board& scanned, BoardCell specialCell) {
   return verdict;
 }
 
-bool ShowsDifficulty(const GameScreen& screen) { return screen.SamplesAt(710, 11).AnyNear(kDifficultyColor, kTolerance); }
+bool ShowsDifficulty(const GameScreen& screen) {
+  return SamplesAtPoint(screen, kDifficultyPoint).AnyNear(kDifficultyColor, kTolerance);
+}
 
 BoardLook LookAtBoard(const GameScreen& screen) {
   BoardLook look;
@@ -45,13 +45,13 @@ BoardLook LookAtBoard(const GameScreen& screen) {
     look.verdict.status = "No difficulty";
     return look;
   }
-  look.rowWarning = !screen.SamplesAt(33, 387).AnyNear(kRowWarningColor, kTolerance);
+  look.rowWarning = !SamplesAtPoint(screen, kRowWarningPoint).AnyNear(kRowWarningColor, kTolerance);
   Board scanned;
   BoardCell specialCell{-1, 0};
   for (int32_t c = 1; c <= kBoardSize; ++c) {
     for (int32_t r = 1; r <= kBoardSize; ++r) {
-      const CellSight sight = ClassifyCell(screen.SamplesAt(CellLeft(c) + 42, CellTop(r) + 23),
-                                           screen.SamplesAt(CellLeft(c) + 35, CellTop(r) + 8));
+      const CellSight sight =
+          ClassifyCell(SamplesAtPoint(screen, CellSampleA(c, r)), SamplesAtPoint(screen, CellSampleB(c, r)));
       scanned.At(c, r) = sight.kind;
       if (sight.special) specialCell = BoardCell{c, r};
     }

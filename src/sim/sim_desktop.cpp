@@ -241,19 +241,39 @@ WindowHandle SimDesktop::WindowFromPoint(Point p) {
 
 Image SimDesktop::CaptureArea(Rect area) {
   const Rect shot = Intersection(area, VirtualScreen());
-  const int32_t width = shot.Width(), height = shot.Height();
-  // Between monitors of different sizes the virtual screen shows black.
-  frame_.assign(static_cast<size_t>(width) * static_cast<size_t>(height), monitors_.size() == 1 ? kDesktopFill : 0);
-  if (monitors_.size() > 1)
-    for (const SimMonitor& m : monitors_) {
-      const Rect part = Intersection(m.rect, shot);
-      for (int32_t y = part.top; y < part.bottom; ++y) {
-        uint32_t* row = &frame_[static_cast<size_t>(y - shot.top) * static_cast<size_t>(width)];
-        std::fill(row + (part.left - shot.left), row + (part.right - shot.left), kDesktopFill);
-      }
+  frame_.assign(static_cast<size_t>(shot.Width()) * static_cast<size_t>(shot.Height()), 0);
+  PaintRegion(shot, shot);
+  return Image{shot.Width(), shot.Height(), shot.Width(), frame_.data(), Point{shot.left, shot.top}};
+}
+
+Image SimDesktop::CaptureParts(Rect area, const Rect* parts, int32_t count) {
+  const Rect shot = Intersection(area, VirtualScreen());
+  frame_.assign(static_cast<size_t>(shot.Width()) * static_cast<size_t>(shot.Height()), 0);
+  Image image{shot.Width(), shot.Height(), shot.Width(), frame_.data(), Point{shot.left, shot.top}};
+  for (int32_t i = 0; i < count && i < kMaxImageParts; ++i) {
+    const Rect part = Intersection(parts[i], shot);
+    PaintRegion(shot, part);
+    image.parts[static_cast<size_t>(image.partCount++)] = part;
+  }
+  return image;
+}
+
+// Paints what the screen shows inside `region` into frame_, which holds `shot`.
+void SimDesktop::PaintRegion(const Rect& shot, const Rect& region) {
+  const int32_t width = shot.Width();
+  auto fill = [&](const Rect& r, uint32_t color) {
+    for (int32_t y = r.top; y < r.bottom; ++y) {
+      uint32_t* row = &frame_[static_cast<size_t>(y - shot.top) * static_cast<size_t>(width)];
+      std::fill(row + (r.left - shot.left), row + (r.right - shot.left), color);
     }
+  };
+  // Between monitors of different sizes the virtual screen shows black.
+  if (monitors_.size() == 1)
+    fill(region, kDesktopFill);
+  else
+    for (const SimMonitor& m : monitors_) fill(Intersection(m.rect, region), kDesktopFill);
   auto paint = [&](SimWindow& w) {
-    const Rect part = Intersection(w.rect, shot);
+    const Rect part = Intersection(w.rect, region);
     for (int32_t y = part.top; y < part.bottom; ++y) {
       // The row's pixels from part.left on.
       uint32_t* row = &frame_[static_cast<size_t>(y - shot.top) * static_cast<size_t>(width) +
@@ -274,7 +294,6 @@ Image SimDesktop::CaptureArea(Rect area) {
     for (auto& c : windows_)
       if (c->parent == top.handle && c->visible) paint(*c);
   }
-  return Image{width, height, width, frame_.data(), Point{shot.left, shot.top}};
 }
 
 void SimDesktop::SetCtrlDown(bool down) {

@@ -3,6 +3,7 @@
 #include "base/checked_math.h"
 #include "board/board_reader.h"
 #include "board/move_report.h"
+#include "tracking/game_capture.h"
 #include "tracking/refused_input.h"
 
 namespace vorlint {
@@ -15,7 +16,7 @@ constexpr int32_t kJitterRange = 25;
 bool StandsStill(Desktop& desktop, const GamePlace& place, const ReadyBoard& first, bool firstWarning, MouseActuation& mouse) {
   mouse.WaitMs(kSecondLookMs);
   if (!mouse.IsRunning()) return false;
-  const BoardLook again = LookAtBoard(GameScreen{desktop.CaptureArea(GameArea(place)), place});
+  const BoardLook again = LookAtBoard(CaptureGame(desktop, place));
   return again.verdict.Playable() && SameLook(again.verdict.ready, again.rowWarning, first, firstWarning);
 }
 }  // namespace

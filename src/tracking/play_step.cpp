@@ -2,6 +2,7 @@
 
 #include "board/board_reader.h"
 #include "tracking/board_play.h"
+#include "tracking/game_capture.h"
 #include "tracking/game_locator.h"
 #include "tracking/refused_input.h"
 
@@ -28,8 +29,8 @@ void PlayStep(Desktop& desktop, Form& form, MouseActuation& mouse, RandomSource&
               const SettingsRecord& settings, const GamePlace& place, BoardWatch& watch, UnseenGame& unseen) {
   if (!mouse.IsRunning()) return;
   const int32_t stepDelay = DrawStepDelay(settings.Option(OptionSlot::Speed), random);
-  // Only the game's pixels: the cost of a capture does not grow with the screen.
-  const GameScreen screen{desktop.CaptureArea(GameArea(place)), place};
+  // Only the game's pixels that the step reads: the cost of a capture does not grow with the screen.
+  const GameScreen screen = CaptureGame(desktop, place);
   const PressCheck onGame = [&desktop, place](Point at) { return GameTakesPressAt(desktop, place, at); };
   if (const ButtonCheck* check = FirstMatchingCheck(screen)) {
     unseen.Seen();

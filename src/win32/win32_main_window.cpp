@@ -85,7 +85,10 @@ LRESULT Win32MainWindow::HandleMessage(HWND window, UINT message, WPARAM wParam,
       return OnMenuChar(static_cast<wchar_t>(LOWORD(wParam)), reinterpret_cast<HMENU>(lParam));
     case WM_TIMER: {
       const int index = static_cast<int>(wParam) - kTimerIdBase;
-      if (index >= 0 && index < kTimerCount) main_.OnTimer(static_cast<TimerId>(index));
+      if (static_cast<TimerId>(index) == TimerId::Timer1)
+        mainTick_.OnTimer(hwnd_, [this] { main_.OnTimer(TimerId::Timer1); });
+      else if (index >= 0 && index < kTimerCount)
+        main_.OnTimer(static_cast<TimerId>(index));
       return 0;
     }
     case WM_CTLCOLORSTATIC: {
@@ -355,6 +358,13 @@ void Win32MainWindow::MirrorScrollBar() {
 
 void Win32MainWindow::MirrorTimer(TimerId id) {
   const int index = static_cast<int>(id);
+  if (id == TimerId::Timer1) {
+    if (main_.form().TimerEnabled(id))
+      mainTick_.Start(hwnd_);
+    else
+      mainTick_.Stop(hwnd_);
+    return;
+  }
   if (main_.form().TimerEnabled(id))
     SetTimer(hwnd_, static_cast<UINT_PTR>(kTimerIdBase + index), static_cast<UINT>(Form::kTimerInterval[index]), nullptr);
   else

@@ -14,6 +14,7 @@
 #include "shell/main_form.h"
 #include "winkit/menu_win.h"
 #include "winkit/scoped_win.h"
+#include "tick_timer_win.h"
 
 namespace vorlint::win32 {
 
@@ -86,6 +87,8 @@ class Win32MainWindow final : public FormView {
   HWND scrollBar_ = nullptr;
   GdiObject<HFONT> infoFont_, infoBoldFont_, optionFont_, talkFont_;
   GdiObject<HBRUSH> backBrush_;
+  TickTimer mainTick_{kTimerIdBase + static_cast<int>(TimerId::Timer1),
+                      static_cast<UINT>(Form::kTimerInterval[static_cast<int>(TimerId::Timer1)])};
 };
 
 }  // namespace vorlint::win32
