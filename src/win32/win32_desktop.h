@@ -29,6 +29,7 @@ class Win32Desktop final : public Desktop {
   Rect VirtualScreen() override;
   Image CaptureArea(Rect area) override;
   int32_t WindowDpi(WindowHandle window) override;
+  Rect WorkArea(WindowHandle window) override;
   Point CursorPos() override;
   void SetCursorPos(Point p) override;
   bool CtrlPressedSinceLastLook() override;
