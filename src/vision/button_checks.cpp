@@ -52,10 +52,10 @@ Color Blend(Color a, Color b, int32_t w) {
   return Rgb(mix(0), mix(8), mix(16));
 }
 
-// Two points one page pixel apart, each the edge of a band one pixel thick or more: enlarged
-// with smoothing, no screen pixel may show either pure. The screen pixels between their centres
-// are then blends of the two known colours, and the one nearest to `self` must show the blend of
-// a reference of `self` and one of `other` at its weight. False when the points are not
+// Point `self` of a two-point test, one page pixel from `other`, where `self` is a band one pixel
+// thick: enlarged with smoothing, no screen pixel may show it pure. The screen pixels between the
+// two centres are blends of the two known colours, and the one nearest to `self` must show the
+// blend of a reference of `self` and one of `other` at its weight. False when the points are not
 // neighbours or no screen pixel lies between their centres (at 100 %, where nothing blends).
 bool MatchesBlendBeside(const GameScreen& screen, const SamplePoint& self, const SamplePoint& other,
                         int16_t tolerance) {
@@ -82,17 +82,19 @@ bool MatchesBlendBeside(const GameScreen& screen, const SamplePoint& self, const
   return false;
 }
 
-// Point `self` of a two-point test: the pixels that show it, or else the blend beside its
-// neighbour.
-bool PointPasses(const GameScreen& screen, const SamplePoint& self, const SamplePoint& other, int16_t tolerance) {
-  return Matches(screen.SamplesAt(self.at.x, self.at.y), self, tolerance) ||
-         MatchesBlendBeside(screen, self, other, tolerance);
+bool ShowsPure(const GameScreen& screen, const SamplePoint& point, int16_t tolerance) {
+  return Matches(screen.SamplesAt(point.at.x, point.at.y), point, tolerance);
 }
 }  // namespace
 
+// A point passes when the pixels that show it match a reference. Of two points one page pixel
+// apart, one may instead pass as the smoothing's blend beside the other, which must then pass as
+// itself: one band one pixel thick beside a wider one. (Two blends alone would let a plain area
+// of a colour between the two pass for the pair.)
 bool TwoPointTest(const GameScreen& screen, const SamplePoint& a, const SamplePoint& b, int16_t tolerance) {
-  if (!PointPasses(screen, a, b, tolerance)) return false;
-  return PointPasses(screen, b, a, tolerance);
+  if (ShowsPure(screen, a, tolerance))
+    return ShowsPure(screen, b, tolerance) || MatchesBlendBeside(screen, b, a, tolerance);
+  return MatchesBlendBeside(screen, a, b, tolerance) && ShowsPure(screen, b, tolerance);
 }
 
 const ButtonCheck* FirstMatchingCheck(const GameScreen& screen) {

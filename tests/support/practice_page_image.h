@@ -19,8 +19,10 @@ struct PracticePageImage {
   practice::PracticeBoard board;  // the game's board when the page was drawn
 };
 
-inline PracticePageImage DrawPracticePage(practice::Screen start, uint64_t seed, int level, Point origin,
-                                          practice::PageScale scale) {
+// `retouch`, when given, changes the page before it is scaled.
+template <typename Retouch = void (*)(practice::PageCanvas&)>
+PracticePageImage DrawPracticePage(practice::Screen start, uint64_t seed, int level, Point origin, practice::PageScale scale,
+                                   Retouch retouch = [](practice::PageCanvas&) {}) {
   practice::GameSettings settings;
   settings.seed = seed;
   settings.start = start;
@@ -28,6 +30,7 @@ inline PracticePageImage DrawPracticePage(practice::Screen start, uint64_t seed,
   practice::PracticeGame game(settings, {}, 0);
   practice::PageCanvas canvas;
   practice::RenderScene(game.SceneNow(), canvas);
+  retouch(canvas);
   practice::ScaledPage page;
   page.Render(canvas, scale);
   PracticePageImage out;
