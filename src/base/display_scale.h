@@ -82,6 +82,17 @@ class DisplayScale {
       throw StepFault("coordinate overflow");
     return Span{static_cast<int32_t>(first), static_cast<int32_t>(last)};
   }
+  // The first screen offset whose pixel's centre lies at page coordinate v or beyond: the screen
+  // pixels [FirstCentreFrom(a), FirstCentreFrom(b)) are those whose centres lie on page pixels a
+  // to b - 1, where a press lands inside them at any scale. v itself at 100 %. Beyond the 32-bit
+  // range it is a StepFault.
+  int32_t FirstCentreFrom(int32_t v) const {
+    // ceil(v s - 1/2) = ceil((2 v n - d) / 2d)
+    const int64_t first = -FloorDiv(-(2 * int64_t{v} * numerator_ - denominator_), 2 * int64_t{denominator_});
+    if (first < INT32_MIN || first > INT32_MAX) throw StepFault("coordinate overflow");
+    return static_cast<int32_t>(first);
+  }
+
   // How much of page pixel v + 1 the smoothing mixes into screen pixel i, in 256ths, for a pixel
   // i that Between(v) names: p(i) - v, rounded to the nearest 256th.
   int32_t ShareOfNext(int32_t v, int32_t i) const {
@@ -118,6 +129,14 @@ struct GamePlace {
   // The screen point at an offset from the game origin.
   Point At(int32_t dx, int32_t dy) const {
     return Point{CheckedAdd(origin.x, scale.Apply(dx)), CheckedAdd(origin.y, scale.Apply(dy))};
+  }
+  // The screen pixels whose centres lie inside `area`, given as at 100 %: where a press lands
+  // inside it. Below 100 % a page pixel may have no screen pixel of its own, so this is not
+  // At(left, top) to At(right, bottom).
+  Rect Covering(const Rect& area) const {
+    return Rect{CheckedAdd(origin.x, scale.FirstCentreFrom(area.left)), CheckedAdd(origin.y, scale.FirstCentreFrom(area.top)),
+                CheckedAdd(origin.x, scale.FirstCentreFrom(area.right)),
+                CheckedAdd(origin.y, scale.FirstCentreFrom(area.bottom))};
   }
   friend bool operator==(const GamePlace&, const GamePlace&) = default;
 };

@@ -45,7 +45,7 @@ bool LocateGame(Desktop& desktop, Form& form, MouseActuation& mouse, UnseenGame&
   // drawn larger than its page area show itself.
   DisplayScale pageScale = scale;
   if (unseen.Widened())
-    if (const std::optional<BrowserZoom> widest = LargestFittingZoom(frame, display, work))
+    if (const std::optional<BrowserZoom> widest = LargestZoomInPlace(outer, frame, display, work))
       if (display.Zoomed(*widest).Apply(kPageAreaSize.width) > scale.Apply(kPageAreaSize.width))
         pageScale = display.Zoomed(*widest);
   unseen.SetWidePage(pageScale == scale ? std::nullopt : std::optional<DisplayScale>(pageScale));
@@ -73,6 +73,11 @@ bool LocateGame(Desktop& desktop, Form& form, MouseActuation& mouse, UnseenGame&
     if (desktop.WindowFromPoint(at) != view || !screen.Contains(at)) hidden = true;
   }
   if (!hidden) return true;
+  if (!(pageScale == scale)) {
+    // Something covers the widened page area: back to the game's own size at the next tick.
+    unseen.CannotWiden();
+    return false;
+  }
   if (FitsWorkArea(frame, scale, work)) {
     form.ReportInfo("Corner hidden");
     return false;
@@ -93,6 +98,12 @@ bool LocateGame(Desktop& desktop, Form& form, MouseActuation& mouse, UnseenGame&
 bool FitsWorkArea(Size frame, DisplayScale scale, const Rect& workArea) {
   const Size page = scale.Apply(kPageAreaSize);
   return int64_t{frame.width} + page.width <= workArea.Width() && int64_t{frame.height} + page.height <= workArea.Height();
+}
+
+std::optional<BrowserZoom> LargestZoomInPlace(const Rect& outer, Size frame, DisplayScale display, const Rect& workArea) {
+  if (outer.left < workArea.left || outer.top < workArea.top) return std::nullopt;
+  const Rect room{outer.left, outer.top, workArea.right, workArea.bottom};
+  return LargestFittingZoom(frame, display, room);
 }
 
 std::optional<BrowserZoom> LargestFittingZoom(Size frame, DisplayScale display, const Rect& workArea) {

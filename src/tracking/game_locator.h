@@ -28,8 +28,9 @@ inline constexpr Size kPageAreaSize{848, 600};
 // Looks for the game once. Any obstacle is reported on the status line (repeated texts are not
 // re-assigned) and gives false; a page area of the wrong size is resized, with a wait of 500 ms on
 // either side, and gives false too. The game is read at the display scaling times unseen.Zoom();
-// the page area is sized for that, or for the largest zoom step that fits the work area while
-// unseen.Widened(). `place` (GameLeft, GameTop and the game's scale) is set whenever the page
+// the page area is sized for that, or, while unseen.Widened(), for the largest zoom step at which
+// the browser stays on the work area where it stands (unseen.CannotWiden() when that page area
+// turns out covered). `place` (GameLeft, GameTop and the game's scale) is set whenever the page
 // area has the right size, even when a corner then turns out covered or off every screen. A game
 // whose corners are hidden because the browser at its scale cannot lie wholly on the monitor's
 // work area is looked for at the other zoom steps, and the status line names the largest zoom
@@ -44,6 +45,10 @@ bool FitsWorkArea(Size frame, DisplayScale scale, const Rect& workArea);
 // The largest zoom step at which a browser with this frame fits the work area at `display`, or
 // nothing when none does.
 std::optional<BrowserZoom> LargestFittingZoom(Size frame, DisplayScale display, const Rect& workArea);
+
+// The largest zoom step at which a browser with this frame, its top-left corner where `outer` has
+// it, lies wholly on the work area; nothing when none does.
+std::optional<BrowserZoom> LargestZoomInPlace(const Rect& outer, Size frame, DisplayScale display, const Rect& workArea);
 
 // Whether a press at screen point `at` still reaches the game that LocateGame found at `place`,
 // read at `zoom`: the same lookups find it, not minimized and taking our input, with a page area

@@ -1,5 +1,7 @@
 #include "tracking/play_step.h"
 
+#include <algorithm>
+
 #include "board/board_reader.h"
 #include "tracking/board_play.h"
 #include "tracking/game_locator.h"
@@ -18,9 +20,11 @@ void RespondToDialog(const ButtonCheck& check, const GameScreen& screen, int32_t
   form.SetLabelCaption(LabelId::Info, check.caption);
   mouse.WaitMs(HalfToEven(stepDelay));
   if (!mouse.IsRunning()) return;
-  const int32_t dx = DrawBelow(random, check.click.Width());
-  const int32_t dy = DrawBelow(random, check.click.Height());
-  const Point at = screen.At(CheckedAdd(check.click.left, dx), CheckedAdd(check.click.top, dy));
+  // A random screen pixel of the button's click rectangle (at 100 % offset x0 + floor(r1 w)).
+  const Rect click = screen.place.Covering(check.click);
+  const int32_t dx = DrawBelow(random, std::max(click.Width(), 1));
+  const int32_t dy = DrawBelow(random, std::max(click.Height(), 1));
+  const Point at{CheckedAdd(click.left, dx), CheckedAdd(click.top, dy)};
   if (mouse.ClickAt(at.x, at.y, CheckedAdd(stepDelay, check.settleExtra), onGame) == InputResult::Refused)
     ReportRefusedInput(form, mouse, stepDelay);
 }

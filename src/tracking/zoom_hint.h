@@ -31,7 +31,9 @@ class UnseenGame {
   BrowserZoom Zoom() const { return zoom_; }
   // Whether the page area should be widened to the largest zoom that fits the screen: after a
   // while without the game, until the hint is due.
-  bool Widened() const { return missed_ >= kStepsBeforeWidening && missed_ < kStepsBeforeHint; }
+  bool Widened() const { return !cannotWiden_ && missed_ >= kStepsBeforeWidening && missed_ < kStepsBeforeHint; }
+  // The widened page area turned out not wholly visible: no widening until the game is seen again.
+  void CannotWiden() { cannotWiden_ = true; }
 
   // The scale the page area is widened to in this tick, as the locator sized it; nothing while it
   // is sized for the zoom the game is read at.
@@ -50,15 +52,19 @@ class UnseenGame {
     return false;
   }
   // A step recognised a dialog or the board at the zoom it is read at.
-  void Seen() { missed_ = 0; }
+  void Seen() {
+    missed_ = 0;
+    cannotWiden_ = false;
+  }
   // A step found the game surely at `zoom`.
   void SeenAt(BrowserZoom zoom) {
     zoom_ = zoom;
-    missed_ = 0;
+    Seen();
   }
 
  private:
   int32_t missed_ = 0;
+  bool cannotWiden_ = false;
   BrowserZoom zoom_ = kDefaultZoom;
   std::optional<DisplayScale> widePage_;
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/display_scale.h"
+#include "practice/page_scaler.h"
 #include "tracking/game_locator.h"
 #include "vision/game_screen.h"
 
@@ -118,6 +119,29 @@ TEST(DisplayScale, NamesTheScreenPixelsBetweenTwoPagePixelCentres) {
   EXPECT_GT(at100.first, at100.last);
 }
 
+TEST(DisplayScale, APressInsideTheCoveringPixelsLandsInsideTheArea) {
+  // The back arrow's click rectangle, x 21 to 34 and y 19 to 32, read back as the browser maps a
+  // press: the page pixel under the screen pixel's centre.
+  const Rect area{21, 19, 35, 33};
+  const Point origin{-7, 11};
+  for (const DisplayScale scale : {DisplayScale{}, DisplayScale::FromFraction(2, 3), DisplayScale::FromFraction(9, 10),
+                                   DisplayScale::FromFraction(9, 8), DisplayScale::FromPercent(150),
+                                   DisplayScale::FromPercent(240)}) {
+    SCOPED_TRACE(std::to_string(scale.Numerator()) + "/" + std::to_string(scale.Denominator()));
+    const practice::PageScale page(scale.Numerator(), scale.Denominator());
+    const Rect covering = GamePlace{origin, scale}.Covering(area);
+    for (int32_t x = covering.left - 1; x <= covering.right; ++x) {
+      const int32_t pageX = practice::PagePointAt(practice::PagePoint{x - origin.x, 0}, page).x;
+      EXPECT_EQ(pageX >= area.left && pageX < area.right, x >= covering.left && x < covering.right) << x;
+    }
+    for (int32_t y = covering.top - 1; y <= covering.bottom; ++y) {
+      const int32_t pageY = practice::PagePointAt(practice::PagePoint{0, y - origin.y}, page).y;
+      EXPECT_EQ(pageY >= area.top && pageY < area.bottom, y >= covering.top && y < covering.bottom) << y;
+    }
+  }
+  EXPECT_EQ((GamePlace{origin, DisplayScale{}}.Covering(area)), (Rect{14, 30, 28, 44})) << "at 100 % the area itself";
+}
+
 TEST(GameLocator, TheLargestZoomThatFitsTheWorkArea) {
   // A browser frame of 6 x 123 pixels (150 %) on a 1920 x 1080 screen whose taskbar takes 60.
   const Size frame{6, 123};
@@ -129,6 +153,15 @@ TEST(GameLocator, TheLargestZoomThatFitsTheWorkArea) {
   EXPECT_EQ(LargestFittingZoom(frame, DisplayScale::FromPercent(300), Rect{0, 0, 3840, 2040}), (BrowserZoom{1, 1}));
   EXPECT_EQ(LargestFittingZoom(frame, DisplayScale{}, Rect{0, 0, 1920, 1040}), (BrowserZoom{3, 2}));
   EXPECT_FALSE(LargestFittingZoom(frame, display, Rect{0, 0, 200, 100}).has_value()) << "not even at 25 %";
+  // Where the browser stands: at 60,40 on a 1280 x 1024 screen 1060 x 750 fit (1272 is too wide);
+  // 600 pixels down, 300 + 82.
+  const Size frame100{4, 82};
+  EXPECT_EQ(LargestZoomInPlace(Rect{60, 40, 960, 900}, frame100, DisplayScale{}, Rect{0, 0, 1280, 1024}),
+            (BrowserZoom{5, 4}));
+  EXPECT_EQ(LargestZoomInPlace(Rect{60, 600, 960, 900}, frame100, DisplayScale{}, Rect{0, 0, 1280, 1024}),
+            (BrowserZoom{1, 2}));
+  EXPECT_FALSE(LargestZoomInPlace(Rect{-10, 40, 960, 900}, frame100, DisplayScale{}, Rect{0, 0, 1280, 1024}))
+      << "already beside the work area";
 }
 
 }  // namespace

@@ -30,5 +30,18 @@ TEST(UnseenGame, WidensThenGoesBackToTheDefaultZoomBeforeItHints) {
   EXPECT_FALSE(unseen.Missed());
 }
 
+TEST(UnseenGame, ACoveredWidePageAreaIsNotWidenedAgainUntilTheGameIsSeen) {
+  UnseenGame unseen;
+  for (int32_t step = 0; step < UnseenGame::kStepsBeforeWidening; ++step) EXPECT_FALSE(unseen.Missed());
+  ASSERT_TRUE(unseen.Widened());
+  unseen.CannotWiden();
+  EXPECT_FALSE(unseen.Widened());
+  EXPECT_FALSE(unseen.Missed());
+  EXPECT_FALSE(unseen.Widened());
+  unseen.Seen();
+  for (int32_t step = 0; step < UnseenGame::kStepsBeforeWidening; ++step) EXPECT_FALSE(unseen.Missed());
+  EXPECT_TRUE(unseen.Widened());
+}
+
 }  // namespace
 }  // namespace vorlint
