@@ -59,6 +59,9 @@ class Desktop {
   virtual Image CaptureParts(Rect area, const Rect* parts, int32_t count) = 0;
   // The dots per inch at which the window is drawn: 96 at 100 % display scaling, 120 at 125 %.
   virtual int32_t WindowDpi(WindowHandle window) = 0;
+  // The work area of the monitor the window is on (or nearest to): the monitor less its taskbar
+  // and docked bars, where a window can lie wholly visible.
+  virtual Rect WorkArea(WindowHandle window) = 0;
 
   // Input.
   virtual Point CursorPos() = 0;

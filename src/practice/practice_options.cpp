@@ -7,7 +7,7 @@ namespace vorlint::practice {
 
 const char* const kPracticeUsage =
     "usage: stackem-practice [--seed N] [--title 1-4] [--resume | --start SCREEN] [--level N]\n"
-    "                        [--animation MS] [--log FILE] [--scale PERCENT]\n"
+    "                        [--animation MS] [--log FILE] [--scale PERCENT] [--zoom PERCENT]\n"
     "  --seed N        the same seed plays the same game (0 to 18446744073709551615)\n"
     "  --title N       the window title of browser 1 to 4 (default 1)\n"
     "  --resume        open on the \"Continue Game\" dialog\n"
@@ -17,7 +17,9 @@ const char* const kPracticeUsage =
     "  --animation MS  how long a clear and its fall take, 0 to 10000 ms (default 240)\n"
     "  --log FILE      write one line per event to FILE\n"
     "  --scale PERCENT draw the window at this display scaling, 50 to 500 (default: the\n"
-    "                  monitor's, as Windows sets it), the game enlarged as a browser does\n";
+    "                  monitor's, as Windows sets it), the game enlarged as a browser does\n"
+    "  --zoom PERCENT  the browser's zoom, 25 to 500 (default 100): the page is drawn at the\n"
+    "                  display scaling times the zoom; 33 and 67 are the browser's thirds\n";
 
 namespace {
 
@@ -48,7 +50,7 @@ ParsedOptions ParsePracticeOptions(const std::vector<std::string>& args) {
       continue;
     }
     if (name != "--seed" && name != "--title" && name != "--start" && name != "--level" && name != "--animation" &&
-        name != "--log" && name != "--scale")
+        name != "--log" && name != "--scale" && name != "--zoom")
       return Fail("unknown option \"" + name + "\"");
     if (i + 1 >= args.size()) return Fail(name + " needs a value");
     const std::string& value = args[++i];
@@ -74,6 +76,12 @@ ParsedOptions ParsePracticeOptions(const std::vector<std::string>& args) {
       if (!ParseNumber(value, kMinScalePercent, kMaxScalePercent, o.scalePercent))
         return Fail("--scale needs a percentage from " + std::to_string(kMinScalePercent) + " to " +
                     std::to_string(kMaxScalePercent) + ", not \"" + value + "\"");
+    } else if (name == "--zoom") {
+      int percent = 0;
+      if (!ParseNumber(value, kMinZoomPercent, kMaxZoomPercent, percent))
+        return Fail("--zoom needs a percentage from " + std::to_string(kMinZoomPercent) + " to " +
+                    std::to_string(kMaxZoomPercent) + ", not \"" + value + "\"");
+      o.zoom = ZoomOfPercent(percent);
     } else {
       if (value.empty()) return Fail("--log needs a file name");
       o.logPath = value;
@@ -82,6 +90,12 @@ ParsedOptions ParsePracticeOptions(const std::vector<std::string>& args) {
   if (resume && startGiven) return Fail("--resume and --start cannot be used together");
   if (resume) o.game.start = Screen::ContinueGame;
   return ParsedOptions{o, ""};
+}
+
+PageScale ZoomOfPercent(int percent) {
+  if (percent == 33) return PageScale(1, 3);
+  if (percent == 67) return PageScale(2, 3);
+  return PageScale(percent);
 }
 
 const char* WindowTitle(const PracticeOptions& options) { return kWindowTitles[options.title - 1]; }

@@ -25,10 +25,21 @@ Rect SimDesktop::VirtualScreen() {
   return all;
 }
 
-int32_t SimDesktop::WindowDpi(WindowHandle window) {
+void SimDesktop::AddMonitor(SimMonitor monitor) {
+  monitors_.push_back(monitor);
+  if (monitor.taskbarHeight <= 0) return;
+  SimWindow taskbar;
+  taskbar.className = "Shell_TrayWnd";
+  taskbar.topmost = true;
+  taskbar.rect = Rect{monitor.rect.left, monitor.rect.bottom - monitor.taskbarHeight, monitor.rect.right, monitor.rect.bottom};
+  taskbar.fill = 0x202020;
+  AddWindow(std::move(taskbar));
+}
+
+const SimMonitor& SimDesktop::MonitorOf(WindowHandle window) {
   const SimWindow* w = Window(window);
   while (w != nullptr && w->parent != 0) w = Window(w->parent);
-  if (w == nullptr) return monitors_.front().dpi;
+  if (w == nullptr) return monitors_.front();
   const SimMonitor* holder = nullptr;
   int64_t most = 0;
   for (const SimMonitor& m : monitors_) {
@@ -39,7 +50,7 @@ int32_t SimDesktop::WindowDpi(WindowHandle window) {
       most = area;
     }
   }
-  if (holder != nullptr) return holder->dpi;
+  if (holder != nullptr) return *holder;
   // On no monitor: the one nearest to the window's centre.
   const int64_t cx = w->rect.left + int64_t{w->rect.Width()} / 2, cy = w->rect.top + int64_t{w->rect.Height()} / 2;
   const auto gap = [](int64_t v, int32_t low, int32_t high) { return v < low ? low - v : v >= high ? v - high + 1 : 0; };
@@ -51,8 +62,12 @@ int32_t SimDesktop::WindowDpi(WindowHandle window) {
       nearest = dx * dx + dy * dy;
     }
   }
-  return holder->dpi;
+  return *holder;
 }
+
+int32_t SimDesktop::WindowDpi(WindowHandle window) { return MonitorOf(window).dpi; }
+
+Rect SimDesktop::WorkArea(WindowHandle window) { return MonitorOf(window).WorkArea(); }
 
 int32_t SimDesktop::TickAt(int64_t time) const {
   return static_cast<int32_t>(static_cast<uint32_t>(tickAtStart_) + static_cast<uint32_t>(time));

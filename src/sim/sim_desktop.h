@@ -52,10 +52,15 @@ struct SimWindow {
   std::function<void(InputEvent::Kind, Point)> onMouse;
 };
 
-// A monitor: its place on the virtual screen and the dots per inch it draws at (96 at 100 %).
+// A monitor: its place on the virtual screen, the dots per inch it draws at (96 at 100 %) and the
+// height of the taskbar along its bottom edge (0: none, or one that hides itself). The taskbar is
+// a topmost window over the monitor's bottom; the rest is the work area.
 struct SimMonitor {
   Rect rect;
   int32_t dpi = 96;
+  int32_t taskbarHeight = 0;
+
+  Rect WorkArea() const { return Rect{rect.left, rect.top, rect.right, rect.bottom - taskbarHeight}; }
 };
 
 class SimDesktop final : public Desktop {
@@ -66,7 +71,8 @@ class SimDesktop final : public Desktop {
   // Monitors. The first is the primary, at (0, 0); others lie anywhere beside it, also at
   // negative coordinates, and must not overlap it or each other.
   void SetPrimaryDpi(int32_t dpi) { monitors_.front().dpi = dpi; }
-  void AddMonitor(SimMonitor monitor) { monitors_.push_back(monitor); }
+  // A monitor with a taskbar gets its taskbar window.
+  void AddMonitor(SimMonitor monitor);
   const std::vector<SimMonitor>& Monitors() const { return monitors_; }
 
   // The virtual clock.
@@ -127,6 +133,7 @@ class SimDesktop final : public Desktop {
   // The DPI of the monitor that holds most of the window's top-level window, or of the one
   // nearest to it when it is on none, as the system picks a window's monitor.
   int32_t WindowDpi(WindowHandle window) override;
+  Rect WorkArea(WindowHandle window) override;
   Point CursorPos() override { return cursor_; }
   void SetCursorPos(Point p) override;
   bool CtrlPressedSinceLastLook() override;
@@ -161,6 +168,9 @@ class SimDesktop final : public Desktop {
   void Deliver(InputEvent::Kind kind);
   void CountPoll();
   void PaintRegion(const Rect& shot, const Rect& region);
+  // The monitor that holds most of the window's top-level window, or the one nearest to it when
+  // it is on none, as the system picks a window's monitor.
+  const SimMonitor& MonitorOf(WindowHandle window);
 
   std::vector<SimMonitor> monitors_;
   int64_t now_ = 0;

@@ -1,8 +1,8 @@
 // The practice game as a browser window on the simulated desktop: a top-level window with one of
 // the game's browser titles, a frame of title bar, tabs and address bar, and below it a child of
-// class "Chrome_RenderWidgetHostHWND" whose top-left part shows the game's page. As a browser at
-// its default zoom, it draws frame and page at its monitor's display scaling (the page enlarged
-// with smoothing) and maps clicks back onto the page. It lays the child out again when resized,
+// class "Chrome_RenderWidgetHostHWND" whose top-left part shows the game's page. As a browser, it
+// draws its frame at its monitor's display scaling and the page at that scaling times its zoom
+// (enlarged or reduced with smoothing), and maps clicks back onto the page. It lays the child out again when resized,
 // and plays in the desktop's virtual time.
 #pragma once
 
@@ -41,6 +41,8 @@ class SimPracticeWindow {
   practice::PracticeGame& game() { return game_; }
   // The display scaling it draws at, in percent: its monitor's DPI over 96.
   int32_t Percent() const { return percent_; }
+  // The scale of the page: the display scaling times the browser's zoom.
+  practice::PageScale PageScale() const { return practice::PageScale(percent_).Times(zoom_); }
 
   // The game hangs from now until virtual time `until`, as a busy browser does: the page keeps
   // the picture it shows, the game's clock stands still and mouse input waits. At `until` the
@@ -64,7 +66,8 @@ class SimPracticeWindow {
   LogSink log_;
   practice::PracticeGame game_;
   practice::PageCanvas page_;
-  practice::ScaledPage scaled_;  // the page as shown, when percent_ is not 100
+  practice::ScaledPage scaled_;  // the page as shown, when PageScale() is not 100 %
+  practice::PageScale zoom_;
   int32_t percent_ = 100;
   int64_t checkedAt_ = -1;
   uint64_t renderedVersion_ = 0;

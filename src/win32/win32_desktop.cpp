@@ -129,6 +129,13 @@ Image Win32Desktop::CaptureParts(Rect area, const Rect* parts, int32_t count) {
 
 int32_t Win32Desktop::WindowDpi(WindowHandle window) { return DpiOfWindow(ToHwnd(window)); }
 
+Rect Win32Desktop::WorkArea(WindowHandle window) {
+  MONITORINFO info{};
+  info.cbSize = sizeof info;
+  if (!GetMonitorInfoW(MonitorFromWindow(ToHwnd(window), MONITOR_DEFAULTTONEAREST), &info)) return VirtualScreen();
+  return Rect{info.rcWork.left, info.rcWork.top, info.rcWork.right, info.rcWork.bottom};
+}
+
 Point Win32Desktop::CursorPos() {
   POINT p{};
   GetCursorPos(&p);

@@ -30,6 +30,7 @@ class Win32Desktop final : public Desktop {
   Image CaptureArea(Rect area) override;
   Image CaptureParts(Rect area, const Rect* parts, int32_t count) override;
   int32_t WindowDpi(WindowHandle window) override;
+  Rect WorkArea(WindowHandle window) override;
   Point CursorPos() override;
   void SetCursorPos(Point p) override;
   bool CtrlPressedSinceLastLook() override;

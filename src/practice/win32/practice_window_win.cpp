@@ -126,7 +126,7 @@ LRESULT PracticeWindow::OnFrame(HWND window, UINT message, WPARAM wParam, LPARAM
 LRESULT PracticeWindow::OnPage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   // Page coordinates are the child's client coordinates at 100 %; they go negative when a captured
   // drag leaves the page to the left or above.
-  const PagePoint at = PagePointAt(PagePoint{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}, percent_);
+  const PagePoint at = PagePointAt(PagePoint{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}, PageScaleNow());
   switch (message) {
     case WM_LBUTTONDOWN:
       // Capture: the release arrives even when the mouse lets go outside the page.
@@ -225,11 +225,11 @@ void PracticeWindow::PaintPage(HWND window) {
     RenderScene(game_.SceneNow(), canvas_);
     // At 100 % the canvas goes to the screen as it is; otherwise its enlargement, made once for
     // each picture of the game.
-    if (percent_ != 100) scaled_.Render(canvas_, percent_);
+    if (!PageScaleNow().IsOne()) scaled_.Render(canvas_, PageScaleNow());
     paintedVersion_ = game_.Version();
     painted_ = true;
   }
-  const bool scaled = percent_ != 100;
+  const bool scaled = !PageScaleNow().IsOne();
   ScopedPaint paint(window);
   HDC dc = paint.dc();
   const LONG width = scaled ? scaled_.Width() : kPageWidth, height = scaled ? scaled_.Height() : kPageHeight;
