@@ -242,9 +242,15 @@ WindowHandle SimDesktop::WindowFromPoint(Point p) {
 Image SimDesktop::CaptureArea(Rect area) {
   const Rect shot = Intersection(area, VirtualScreen());
   const int32_t width = shot.Width(), height = shot.Height();
+  const std::vector<SimWindow*> order = ZOrder();
+  // A window that spans the whole shot paints every pixel of it: the desktop need not.
+  const bool windowed = std::any_of(order.begin(), order.end(), [&](const SimWindow* w) {
+    return w->visible && !w->minimized && Intersection(w->rect, shot) == shot;
+  });
   // Between monitors of different sizes the virtual screen shows black.
-  frame_.assign(static_cast<size_t>(width) * static_cast<size_t>(height), monitors_.size() == 1 ? kDesktopFill : 0);
-  if (monitors_.size() > 1)
+  frame_.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
+  if (!windowed) std::fill(frame_.begin(), frame_.end(), monitors_.size() == 1 ? kDesktopFill : 0);
+  if (monitors_.size() > 1 && !windowed)
     for (const SimMonitor& m : monitors_) {
       const Rect part = Intersection(m.rect, shot);
       for (int32_t y = part.top; y < part.bottom; ++y) {
@@ -252,27 +258,39 @@ Image SimDesktop::CaptureArea(Rect area) {
         std::fill(row + (part.left - shot.left), row + (part.right - shot.left), kDesktopFill);
       }
     }
-  auto paint = [&](SimWindow& w) {
+  // Paints the window's pixels in the shot, but for those under `covers`, which are painted over.
+  auto paint = [&](SimWindow& w, const std::vector<Rect>& covers) {
     const Rect part = Intersection(w.rect, shot);
     for (int32_t y = part.top; y < part.bottom; ++y) {
-      // The row's pixels from part.left on.
-      uint32_t* row = &frame_[static_cast<size_t>(y - shot.top) * static_cast<size_t>(width) +
-                              static_cast<size_t>(part.left - shot.left)];
-      if (w.paintRow) {
-        w.paintRow(y - w.rect.top, part.left - w.rect.left, part.right - w.rect.left, row);
-        continue;
+      uint32_t* row = &frame_[static_cast<size_t>(y - shot.top) * static_cast<size_t>(width)];
+      for (int32_t x = part.left; x < part.right;) {
+        int32_t coverLeft = part.right, coverRight = part.right;  // the next cover of the row from x on
+        for (const Rect& c : covers)
+          if (y >= c.top && y < c.bottom && c.right > x && c.left < coverLeft) {
+            coverLeft = std::max(c.left, x);
+            coverRight = c.right;
+          }
+        uint32_t* out = row + (x - shot.left);
+        if (w.paintRow) {
+          w.paintRow(y - w.rect.top, x - w.rect.left, coverLeft - w.rect.left, out);
+        } else {
+          for (int32_t px = x; px < coverLeft; ++px)
+            *out++ = w.paint ? w.paint(px - w.rect.left, y - w.rect.top) : w.fill;
+        }
+        x = std::max(coverLeft, std::min(coverRight, part.right));
       }
-      for (int32_t x = part.left; x < part.right; ++x)
-        row[x - part.left] = w.paint ? w.paint(x - w.rect.left, y - w.rect.top) : w.fill;
     }
   };
-  std::vector<SimWindow*> order = ZOrder();
+  std::vector<Rect> children;
   for (auto it = order.rbegin(); it != order.rend(); ++it) {
     SimWindow& top = **it;
     if (!top.visible || top.minimized) continue;
-    paint(top);
+    children.clear();
     for (auto& c : windows_)
-      if (c->parent == top.handle && c->visible) paint(*c);
+      if (c->parent == top.handle && c->visible) children.push_back(Intersection(c->rect, shot));
+    paint(top, children);
+    for (auto& c : windows_)
+      if (c->parent == top.handle && c->visible) paint(*c, {});
   }
   return Image{width, height, width, frame_.data(), Point{shot.left, shot.top}};
 }
