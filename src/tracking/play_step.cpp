@@ -25,7 +25,8 @@ void RespondToDialog(const ButtonCheck& check, const GameScreen& screen, int32_t
 }
 
 void PlayStep(Desktop& desktop, Form& form, MouseActuation& mouse, RandomSource& random,
-              const SettingsRecord& settings, const GamePlace& place, BoardWatch& watch, UnseenGame& unseen) {
+              const SettingsRecord& settings, const GamePlace& place, BoardWatch& watch, UnseenGame& unseen,
+              MoveChooser planner) {
   if (!mouse.IsRunning()) return;
   const int32_t stepDelay = DrawStepDelay(settings.Option(OptionSlot::Speed), random);
   // Only the game's pixels: the cost of a capture does not grow with the screen.
@@ -43,7 +44,8 @@ void PlayStep(Desktop& desktop, Form& form, MouseActuation& mouse, RandomSource&
     mouse.WaitMs(kReaderExitWaitMs);
     return;
   }
-  PlayBoard(desktop, screen, stepDelay, watch, form, mouse, random, onGame);
+  PlayBoard(desktop, screen, stepDelay, watch, form, mouse, random, onGame,
+            PlannerOn(settings) ? planner : &ChooseFoundMove);
 }
 
 }  // namespace vorlint
