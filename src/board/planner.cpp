@@ -42,29 +42,36 @@ Clears PlayCascade(SimBoard& sim, Clearing clearing) {
   return clears;
 }
 
-// Calls visit(column, row, target, lifted, verdict) for every legal move of `base`, which holds
-// no group of five, column by column and each lift one tile longer than the last.
+// Calls visit(column, row, target, lifted) for every legal move of `base`, column by column and
+// each lift one tile longer than the last.
 template <typename Visit>
-void ForEachMove(const SimBoard& base, Visit&& visit) {
-  LiftedBoard lifted(base);
+void ForEachLegalMove(const SimBoard& base, Visit&& visit) {
   std::array<uint16_t, kBoardSize + 1> roomFor{};  // roomFor[n]: columns with a tile and room for n more
   for (int32_t t = 1; t <= kBoardSize; ++t) {
     for (int n = 1; base.height[t] > 0 && base.height[t] + n <= kBoardSize; ++n) roomFor[n] |= uint16_t(1u << t);
   }
   for (int32_t c = 1; c <= kBoardSize; ++c) {
-    if (base.height[c] == 0) continue;
-    lifted.BeginColumn(c);
     for (int n = 1; n <= base.height[c]; ++n) {
       const uint32_t targets = roomFor[n] & ~(1u << c);
       if (targets == 0) break;
-      lifted.LiftNext();
       const int32_t row = kBoardSize - base.height[c] + n;
-      for (uint32_t rest = targets; rest != 0; rest &= rest - 1) {
-        const int32_t t = std::countr_zero(rest);
-        visit(c, row, t, n, lifted.Drop(t));
-      }
+      for (uint32_t rest = targets; rest != 0; rest &= rest - 1) visit(c, row, std::countr_zero(rest), n);
     }
   }
+}
+
+// Calls visit(column, row, target, lifted, verdict) for every legal move of `base`, which holds
+// no group of five, in the order of ForEachLegalMove: the lifted board grows one tile at a time.
+template <typename Visit>
+void ForEachMove(const SimBoard& base, Visit&& visit) {
+  LiftedBoard lifted(base);
+  int32_t column = 0;
+  int liftedCount = 0;
+  ForEachLegalMove(base, [&](int32_t c, int32_t r, int32_t t, int n) {
+    if (c != column) lifted.BeginColumn(column = c), liftedCount = 0;
+    for (; liftedCount < n; ++liftedCount) lifted.LiftNext();
+    visit(c, r, t, n, lifted.Drop(t));
+  });
 }
 
 // The board after a move with its cascade, and what the clears were worth.
@@ -158,9 +165,9 @@ Clears Rise(SimBoard& sim, const Row& row) {
   return PlayCascade(sim, FindClearing(sim, sim.Occupied()));
 }
 
-bool AnyFull(const SimBoard& sim) {
+bool AnyFull(const Heights& heights) {
   for (int32_t c = 1; c <= kBoardSize; ++c)
-    if (sim.height[c] >= kBoardSize) return true;
+    if (heights[c] >= kBoardSize) return true;
   return false;
 }
 
@@ -168,27 +175,37 @@ bool AnyFull(const SimBoard& sim) {
 
 BestMove FindPlannedMove(const ReadyBoard& board, bool rowWarning, const PlanWeights& w) {
   const SimBoard base = FromBoard(board);
-  if (base.HoldsClearingGroup()) return FindBestMove(board);
 
   // Every first move, valued by its clears and the board it leaves.
   std::array<Candidate, kMaxMoves> moves;
   int count = 0;
-  ForEachMove(base, [&](int32_t c, int32_t r, int32_t t, int n, const DropVerdict& verdict) {
+  const auto consider = [&](int32_t c, int32_t r, int32_t t, int n, const DropVerdict* verdict) {
     Candidate& m = moves[count++];
     m = Candidate{c, r, t, 0, 0, false};
-    if (!verdict.Clears()) {
+    if (verdict == nullptr) {
+      // A board caught with a group of five on it: every cascade starts from every cell.
+      SimBoard sim = base;
+      LiftAndDrop(sim, c, r, t);
+      const Clears clears = PlayCascade(sim, FindClearing(sim, sim.Occupied()));
+      m.shallow = ClearValue(w, clears.tiles, clears.chainTiles) + ValueOfBoard(w, sim);
+      m.overflows = rowWarning && AnyFull(sim.height);
+    } else if (!verdict->Clears()) {
       Heights after = base.height;
       after[c] = static_cast<int8_t>(after[c] - n);
       after[t] = static_cast<int8_t>(after[t] + n);
-      m.shallow = BoardValue(w, FeaturesOf(w, after, verdict.groups));
-      m.overflows = rowWarning && after[t] >= kBoardSize;
+      m.shallow = BoardValue(w, FeaturesOf(w, after, verdict->groups));
+      m.overflows = rowWarning && AnyFull(after);
     } else {
       SimBoard sim = base;
-      const Clears clears = PlayMove(sim, c, r, t, verdict.clearing);
+      const Clears clears = PlayMove(sim, c, r, t, verdict->clearing);
       m.shallow = ClearValue(w, clears.tiles, clears.chainTiles) + ValueOfBoard(w, sim);
-      m.overflows = rowWarning && AnyFull(sim);
+      m.overflows = rowWarning && AnyFull(sim.height);
     }
-  });
+  };
+  if (base.HoldsClearingGroup())
+    ForEachLegalMove(base, [&](int32_t c, int32_t r, int32_t t, int n) { consider(c, r, t, n, nullptr); });
+  else
+    ForEachMove(base, [&](int32_t c, int32_t r, int32_t t, int n, const DropVerdict& v) { consider(c, r, t, n, &v); });
   if (count == 0) return FindBestMove(board);  // no legal move: the finder says so its own way
 
   // The most promising first moves are played on: through the warned row, then the best answer.

@@ -16,8 +16,7 @@ inline constexpr int kPlanBeam = 14;
 inline constexpr int kPlanRowSamples = 4;
 
 // The planner's move for `board`, with the outcome that SimulateMove gives it. `rowWarning`: the
-// screen says that a row rises after this move. A board caught with a group of five still on it
-// (a clear the game has yet to play) gets the move finder's move.
+// screen says that a row rises after this move, which must then leave every column room.
 BestMove FindPlannedMove(const ReadyBoard& board, bool rowWarning, const PlanWeights& weights = kPlanWeights);
 
 }  // namespace vorlint

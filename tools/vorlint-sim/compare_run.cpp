@@ -100,7 +100,7 @@ std::string CompareLine(int games, const RatioInterval& levels, const RatioInter
   return "compare games " + std::to_string(games) + part("levels", levels, 2) + part("score", score, 0);
 }
 
-std::string SurvivalPlotScript(const std::vector<GamePair>& pairs, const std::string& pngPath) {
+std::string SurvivalPlotScript(const std::vector<GamePair>& pairs, int64_t moveLimit, const std::string& pngPath) {
   int top = 0;
   for (const GamePair& p : pairs) top = std::max({top, p.greedy.levels, p.planner.levels});
   const auto share = [&](int level, bool planner) {
@@ -113,9 +113,10 @@ std::string SurvivalPlotScript(const std::vector<GamePair>& pairs, const std::st
   for (char c : pngPath) quoted += c == '"' || c == '\\' ? std::string("\\") + c : std::string(1, c);
   s << "set terminal pngcairo size 800,480 font \"sans,11\"\n"
     << "set output \"" << quoted << "\"\n"
-    << "set title \"Practice game, " << pairs.size() << " games: the share of games that won at least L levels\"\n"
+    << "set title \"Practice game, " << pairs.size() << " games of at most " << moveLimit
+    << " moves: the share that won at least L levels\"\n"
     << "set xlabel \"levels won (L)\"\nset ylabel \"games (%)\"\n"
-    << "set yrange [0:100]\nset xrange [0:" << std::max(top, 1) << "]\nset grid\nset key top right\n"
+    << "set yrange [0:100]\nset xrange [0:" << top + 1 << "]\nset grid\nset key top right\n"
     << "plot '-' using 1:2 with steps linewidth 2 title \"move finder\", "
     << "'-' using 1:2 with steps linewidth 2 title \"Planner\"\n";
   for (bool planner : {false, true}) {

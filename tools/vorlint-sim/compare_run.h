@@ -54,6 +54,6 @@ std::string CompareLine(int games, const RatioInterval& levels, const RatioInter
 
 // Gnuplot's script for the survival curves: the share of each side's games that won at least
 // L levels, for L = 0, 1, ... up to the best game; the data inline.
-std::string SurvivalPlotScript(const std::vector<GamePair>& pairs, const std::string& pngPath);
+std::string SurvivalPlotScript(const std::vector<GamePair>& pairs, int64_t moveLimit, const std::string& pngPath);
 
 }  // namespace vorlint::simrun

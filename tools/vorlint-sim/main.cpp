@@ -103,7 +103,7 @@ int PlayCompare(const vorlint::simrun::CompareOptions& given, const std::string&
   const auto score = vorlint::simrun::BootstrapRatio(r.pairs, vorlint::simrun::ScoreOf, options.seed + 1);
   if (!plotPath.empty()) {
     FILE* gnuplot = popen("gnuplot", "w");
-    const std::string script = vorlint::simrun::SurvivalPlotScript(r.pairs, plotPath);
+    const std::string script = vorlint::simrun::SurvivalPlotScript(r.pairs, options.moveLimit, plotPath);
     const bool drawn = gnuplot != nullptr && std::fwrite(script.data(), 1, script.size(), gnuplot) == script.size();
     if (gnuplot == nullptr || pclose(gnuplot) != 0 || !drawn)
       std::cerr << "vorlint-sim: gnuplot could not draw " << plotPath << " (is the package gnuplot-nox installed?)\n";
