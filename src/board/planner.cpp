@@ -110,7 +110,7 @@ float BestAnswer(const PlanWeights& w, const SimBoard& base) {
   return best == -std::numeric_limits<float>::infinity() ? ValueOfBoard(w, base) : best;
 }
 
-// A first move: where it is in the list of moves, and what it was found worth.
+// A first move and what it was found worth.
 struct Candidate {
   int32_t column = 0, row = 0, target = 0;
   float shallow = 0;  // its clears and the board it leaves
