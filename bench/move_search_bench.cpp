@@ -1,9 +1,12 @@
 // The move search on crowded boards (90 to 100 tiles) and on half-full ones, where lifted stacks
 // find room almost everywhere and the candidates are most numerous; on the committed board sets,
-// labelled with the search signature that `vorlint-inspect bench` prints for them; and side by
-// side with the plain transcription of the rules, which gives the speed-up as one number.
+// labelled with the search signature that `vorlint-inspect bench` prints for them; side by side
+// with the plain transcription of the rules, which gives the speed-up as one number; and the
+// Planner's decision on the same sets.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <ctime>
 #include <fstream>
 #include <random>
@@ -15,6 +18,7 @@
 #include "board/board_reader.h"
 #include "board/board_text.h"
 #include "board/move_finder.h"
+#include "board/planner.h"
 #include "board/search_signature.h"
 #include "support/board_fixtures.h"
 #include "support/move_search_oracle.h"
@@ -125,6 +129,36 @@ void BM_FindBestMoveAgainstPlainRules(benchmark::State& state, const std::string
 }
 BENCHMARK_CAPTURE(BM_FindBestMoveAgainstPlainRules, realistic, std::string("realistic.txt"))
     ->Unit(benchmark::kMillisecond);
+
+// The Planner's decision on every board of a set, once with a warned row and once without, each
+// decision timed on its own by the wall clock (what the window's thread waits): counters for
+// the mean, the 99th percentile and the longest, in milliseconds. Its budget is 20 ms at the
+// 99th percentile.
+void BM_PlannerDecision(benchmark::State& state, const std::string& name) {
+  auto set = BoardSet(name);
+  if (auto* problem = std::get_if<std::string>(&set)) {
+    state.SkipWithError(problem->c_str());
+    return;
+  }
+  const auto& boards = std::get<std::vector<ReadyBoard>>(set);
+  std::vector<double> ms;
+  for (auto _ : state) {
+    for (const ReadyBoard& board : boards)
+      for (const bool warning : {false, true}) {
+        const auto start = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(FindPlannedMove(board, warning));
+        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+      }
+  }
+  std::sort(ms.begin(), ms.end());
+  double sum = 0;
+  for (const double m : ms) sum += m;
+  state.counters["mean_ms"] = sum / static_cast<double>(ms.size());
+  state.counters["p99_ms"] = ms[static_cast<size_t>(0.99 * static_cast<double>(ms.size() - 1))];
+  state.counters["max_ms"] = ms.back();
+}
+BENCHMARK_CAPTURE(BM_PlannerDecision, realistic, std::string("realistic.txt"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PlannerDecision, varied, std::string("varied.txt"))->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vorlint

@@ -2,6 +2,7 @@
 // operations the renderer needs. Everything drawn is clipped to the page.
 #pragma once
 
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -20,9 +21,13 @@ class PageCanvas {
     if (x >= 0 && y >= 0 && x < kPageWidth && y < kPageHeight) pixels_[static_cast<size_t>(y) * kPageWidth + x] = c;
   }
   void Fill(PageRect r, Pixel c) {
-    for (int32_t y = r.top; y < r.bottom; ++y)
-      for (int32_t x = r.left; x < r.right; ++x) Set(x, y, c);
+    const int32_t left = std::max(r.left, 0), right = std::min(r.right, kPageWidth);
+    if (left >= right) return;
+    for (int32_t y = std::max(r.top, 0); y < std::min(r.bottom, kPageHeight); ++y)
+      std::fill_n(Row(y) + left, right - left, c);
   }
+  // Row y, 0 <= y < kPageHeight, to be written from x = 0 to kPageWidth - 1.
+  Pixel* Row(int32_t y) { return pixels_.data() + static_cast<size_t>(y) * kPageWidth; }
   void Frame(PageRect r, int32_t width, Pixel c) {
     Fill({r.left, r.top, r.right, r.top + width}, c);
     Fill({r.left, r.bottom - width, r.right, r.bottom}, c);

@@ -1,6 +1,7 @@
 #include "practice/page_renderer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -70,10 +71,16 @@ struct Clipped {
 };
 
 void DrawBackdrop(PageCanvas& canvas) {
-  canvas.Fill({0, 0, kGameWidth, kPageHeight}, kBackdrop);
+  // Diagonal stripes: row y is the pattern of row 0 moved y pixels to the left.
+  constexpr int32_t kStripePeriod = 24, kStripeWidth = 4;
+  static const std::array<Pixel, kGameWidth + kStripePeriod> pattern = [] {
+    std::array<Pixel, kGameWidth + kStripePeriod> p{};
+    for (int32_t x = 0; x < static_cast<int32_t>(p.size()); ++x)
+      p[x] = x % kStripePeriod < kStripeWidth ? kBackdropStripe : kBackdrop;
+    return p;
+  }();
   for (int32_t y = 0; y < kPageHeight; ++y)
-    for (int32_t x = 0; x < kGameWidth; ++x)
-      if ((x + y) % 24 < 4) canvas.Set(x, y, kBackdropStripe);
+    std::copy_n(pattern.begin() + y % kStripePeriod, kGameWidth, canvas.Row(y));
 }
 
 void DrawPanel(PageCanvas& canvas, PageRect r) {

@@ -40,6 +40,13 @@ int RowAt(PagePoint p) {
 
 }  // namespace
 
+uint64_t LevelSeed(uint64_t seed, int64_t game, int level, int firstLevel) {
+  if (game == 0 && level == firstLevel) return seed;
+  // One draw of SplitMix64 from the game and level together: a stream of its own for each.
+  PracticeRandom mix((static_cast<uint64_t>(game) << 20) ^ static_cast<uint64_t>(level));
+  return seed ^ mix.Next();
+}
+
 const char* ScreenName(Screen screen) {
   for (const auto& [s, name] : kScreenNames)
     if (s == screen) return name;
@@ -53,7 +60,8 @@ std::optional<Screen> ScreenFromName(std::string_view name) {
 }
 
 PracticeGame::PracticeGame(const GameSettings& settings, LogSink log, int64_t now)
-    : settings_(settings), log_(std::move(log)), random_(settings.seed), now_(now), level_(settings.level) {
+    : settings_(settings), log_(std::move(log)), random_(settings.seed), now_(now), game_(settings.firstGame - 1),
+      level_(settings.level) {
   // Every screen but the title belongs to a game that is going on.
   if (settings_.start != Screen::Title) NewGame(settings_.start == Screen::ContinueGame);
   if (settings_.start == Screen::Board) ++stats_.games;
@@ -197,8 +205,10 @@ void PracticeGame::Click(Screen screen) {
 }
 
 void PracticeGame::NewGame(bool resumed) {
+  ++game_;
   level_ = settings_.level;
   gameScore_ = 0;
+  gameMoves_ = 0;
   // A game left off earlier stands taller than a fresh one.
   if (resumed)
     NewLevel(5, 7);
@@ -216,6 +226,7 @@ void PracticeGame::StartGameOn(const PracticeBoard& board) {
 void PracticeGame::NewLevel(int minHeight, int maxHeight) {
   levelCleared_ = levelChain_ = levelStars_ = levelSpecials_ = 0;
   movesSinceRow_ = 0;
+  random_ = PracticeRandom(LevelSeed(settings_.seed, game_, level_, settings_.level));
   phases_.clear();
   afterPhases_.reset();
   board_ = PracticeBoard{};
@@ -316,6 +327,7 @@ void PracticeGame::PerformDrop(int col, int row, int target) {
   phases_.clear();
   board_.Drop(col, row, target);
   ++stats_.moves;
+  ++gameMoves_;
   ClearCascade();
   bool alive = true;
   if (++movesSinceRow_ >= RowInterval()) {
@@ -324,6 +336,11 @@ void PracticeGame::PerformDrop(int col, int row, int target) {
   }
   // A board without a legal move gets rows until it has one, or overflows.
   while (alive && !HasMove()) alive = RiseRow();
+  if (alive && settings_.moveLimit > 0 && gameMoves_ >= settings_.moveLimit) {
+    Log("move limit");
+    EndGame();
+    alive = false;
+  }
   if (alive && levelCleared_ >= LevelTarget()) afterPhases_ = Screen::LevelWon;
   phasesStart_ = now_;
   ++version_;

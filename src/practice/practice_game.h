@@ -41,7 +41,14 @@ struct GameSettings {
   Screen start = Screen::Title;
   int level = 1;               // the level a new game starts at
   int32_t animationMs = 240;   // one clear with its fall; a rising row takes half of it
+  int64_t firstGame = 0;       // the number of the first game dealt; the next ones count on from it
+  int64_t moveLimit = 0;       // a game ends after this many moves, as if a row overflowed; 0: no limit
 };
+
+// The seed of the tiles of one level of one game: its board, then its rising rows one by one.
+// Whatever the moves, game n deals the same boards and rows for a seed. The first game's first
+// level draws from the seed itself.
+uint64_t LevelSeed(uint64_t seed, int64_t game, int level, int firstLevel);
 
 struct GameStats {
   int64_t moves = 0;    // accepted drags
@@ -141,8 +148,10 @@ class PracticeGame {
   Screen screen_ = Screen::Title;
   int blueDialogs_ = 0;
 
+  int64_t game_ = -1;  // the number of the game on the board
   int level_ = 1;
   int64_t gameScore_ = 0;
+  int64_t gameMoves_ = 0;
   int levelCleared_ = 0;
   int levelChain_ = 0;
   int levelStars_ = 0;

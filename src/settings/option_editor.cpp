@@ -7,6 +7,7 @@ MenuId MenuOfOption(OptionSlot slot) {
     case OptionSlot::Speed: return MenuId::Speed;
     case OptionSlot::Frequency: return MenuId::Frequency;
     case OptionSlot::Duration: return MenuId::Duration;
+    case OptionSlot::Planner: return MenuId::Planner;
   }
   return MenuId::Speed;
 }
@@ -28,6 +29,11 @@ std::string OptionExplanation(OptionSlot slot, const std::string& caption) {
              "nothing being clicked, it will appear that you have stepped away from your machine for the Duration "
              "you specify here. Approximately how many minutes do you want " +
              caption + " to rest?";
+    case OptionSlot::Planner:
+      return "With the Planner on, " + caption +
+             " looks a few moves ahead, and past the next row when the game warns of one, before it picks a "
+             "move: it keeps the columns low and sets up chains instead of taking the biggest clear in sight. "
+             "Slide right for On, left for Off.";
   }
   return {};
 }
@@ -39,7 +45,8 @@ void OptionEditor::Open(OptionSlot slot) {
   form_.SetMenuVisible(MenuId::Start, false);
   form_.SetMenuVisible(MenuId::Options, false);
   editedOption_ = static_cast<int16_t>(slot);
-  const uint8_t value = settings_.Option(slot);
+  const uint8_t value = slot == OptionSlot::Planner ? PlannerPosition(settings_) : settings_.Option(slot);
+  shownValue_ = value;
   form_.SetScrollValue(value);
   form_.SetLabelCaption(LabelId::Info, OptionValueText(slot, value));
   form_.SetLabelCaption(LabelId::Option, OptionAt(slot).title);
@@ -52,10 +59,16 @@ void OptionEditor::Open(OptionSlot slot) {
 }
 
 void OptionEditor::ScrollBarChanged() {
-  for (const OptionInfo& option : kOptions) {
-    if (static_cast<int16_t>(option.slot) == editedOption_)
-      form_.SetLabelCaption(LabelId::Info, OptionValueText(option.slot, form_.GetScrollBar().value));
+  if (editedOption_ == 0) return;
+  const auto slot = static_cast<OptionSlot>(editedOption_);
+  int32_t value = form_.GetScrollBar().value;
+  if (slot == OptionSlot::Planner && value != shownValue_) {
+    // A switch: any move to the right turns it on, any move to the left off.
+    value = value > shownValue_ ? kPlannerOn : 0;
+    form_.SetScrollValue(value);
   }
+  shownValue_ = value;
+  form_.SetLabelCaption(LabelId::Info, OptionValueText(slot, value));
 }
 
 void OptionEditor::Save() {

@@ -39,9 +39,10 @@ class OptionEditor {
   OptionEditor(Form& form, FormView& view, SettingsRecord& settings, OptionEditorHost& host)
       : form_(form), view_(view), settings_(settings), host_(host) {}
 
-  // The click handlers of mnuSpeed, mnuFrequency and mnuDuration.
+  // The click handlers of mnuSpeed, mnuPlanner, mnuFrequency and mnuDuration.
   void Open(OptionSlot slot);
-  // The change handler of scrBar: the value follows on the status line; nothing is stored.
+  // The change handler of scrBar: the value follows on the status line; nothing is stored. The
+  // Planner's bar is a switch: it jumps to the end it was moved towards.
   void ScrollBarChanged();
   // The click handler of mnuSave.
   void Save();
@@ -57,6 +58,7 @@ class OptionEditor {
   OptionEditorHost& host_;
   int16_t editedOption_ = 0;
   bool editing_ = false;
+  int32_t shownValue_ = 0;  // the value the status line shows
   int32_t grownBy_ = 0;  // what opening added to the client height; Save takes exactly that off
 };
 

@@ -7,15 +7,28 @@ namespace vorlint {
 const OptionInfo& OptionAt(OptionSlot slot) {
   for (const OptionInfo& option : kOptions)
     if (option.slot == slot) return option;
-  return kOptions.front();  // every OptionSlot has a row: not reached
+  return kPlannerOption;
 }
 
 uint8_t NormalizeOption(const OptionInfo& option, uint8_t value) {
   return value > kOptionMax ? option.fallback : value;
 }
 
+bool PlannerOn(const SettingsRecord& settings) {
+  const uint8_t value = settings.Option(OptionSlot::Planner);
+  return value > 0 && value <= kOptionMax;
+}
+
+uint8_t PlannerPosition(const SettingsRecord& settings) { return PlannerOn(settings) ? kPlannerOn : 0; }
+
 std::string OptionValueText(OptionSlot slot, int32_t value) {
-  return slot == OptionSlot::Speed ? std::to_string(value) : ScaleText(value);
+  switch (slot) {
+    case OptionSlot::Speed: return std::to_string(value);
+    case OptionSlot::Planner: return value > 0 && value <= kOptionMax ? "On" : "Off";
+    case OptionSlot::Frequency:
+    case OptionSlot::Duration: break;
+  }
+  return ScaleText(value);
 }
 
 std::string OptionMenuCaption(const OptionInfo& option, int32_t value) {

@@ -8,7 +8,7 @@
 
 namespace vorlint {
 
-enum class OptionSlot : int16_t { Speed = 371, Frequency = 373, Duration = 374 };
+enum class OptionSlot : int16_t { Speed = 371, Frequency = 373, Duration = 374, Planner = 375 };
 
 class SettingsRecord {
  public:
@@ -43,12 +43,22 @@ inline constexpr std::array<OptionInfo, 3> kOptions = {{
 
 constexpr uint8_t kOptionMax = 100;
 
+// The Planner switch lives in a byte that older settings files leave at 255: 0 is off, 1..100
+// on, anything else off. Unlike the options above it is not rewritten at start-up, so a save of
+// another option carries it as the file held it. The editor saves it as 0 or kPlannerOn.
+inline constexpr OptionInfo kPlannerOption = {OptionSlot::Planner, "Planner", 0};
+constexpr uint8_t kPlannerOn = kOptionMax;
+bool PlannerOn(const SettingsRecord& settings);
+// The scroll bar position that shows the switch as the record holds it: 0 or kPlannerOn.
+uint8_t PlannerPosition(const SettingsRecord& settings);
+
 // The option kept at `slot`.
 const OptionInfo& OptionAt(OptionSlot slot);
 
 // Brings an option byte into 0..100: anything above falls back to the option's default.
 uint8_t NormalizeOption(const OptionInfo& option, uint8_t value);
-// The value text of an option: Speed in decimal, the rest-break options as clock text.
+// The value text of an option: Speed in decimal, the rest-break options as clock text, the
+// Planner "On" or "Off".
 std::string OptionValueText(OptionSlot slot, int32_t value);
 // The option's menu caption: its title, two spaces and its value text.
 std::string OptionMenuCaption(const OptionInfo& option, int32_t value);

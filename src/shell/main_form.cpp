@@ -45,6 +45,7 @@ void Main::LoadOptions() {
     form_.SetMenuCaption(MenuOfOption(option.slot), OptionMenuCaption(option, value));
     settings_.SetOption(option.slot, value);
   }
+  form_.SetMenuCaption(MenuId::Planner, OptionMenuCaption(kPlannerOption, PlannerPosition(settings_)));
 }
 
 void Main::ApplyColors(Color color) { vorlint::ApplyColors(form_, color); }
@@ -98,7 +99,7 @@ void Main::Timer1_Timer() {
       desktop_.Beep();
       justStarted_ = false;
     }
-    PlayStep(desktop_, form_, mouse_, random_, settings_, gamePlace_, watch_, unseen_);
+    PlayStep(desktop_, form_, mouse_, random_, settings_, gamePlace_, watch_, unseen_, planner_);
     desktop_.PumpMessages();
   } catch (const StepFault&) {
     // The one fault trap: geometry or time beyond the 32-bit range ends this tick silently (a
@@ -127,6 +128,7 @@ void Main::OnMenu(MenuId id) {
     case MenuId::Start: mnuStart_Click(); break;
     case MenuId::Quit: mnuQuit_Click(); break;
     case MenuId::Speed: editor_.Open(OptionSlot::Speed); break;
+    case MenuId::Planner: editor_.Open(OptionSlot::Planner); break;
     case MenuId::Frequency: editor_.Open(OptionSlot::Frequency); break;
     case MenuId::Duration: editor_.Open(OptionSlot::Duration); break;
     case MenuId::Save: editor_.Save(); break;

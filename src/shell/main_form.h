@@ -13,6 +13,7 @@
 #include "window/form.h"
 #include "base/display_scale.h"
 #include "base/random_source.h"
+#include "tracking/board_play.h"
 #include "tracking/board_watch.h"
 #include "tracking/rest_breaks.h"
 #include "tracking/zoom_hint.h"
@@ -66,6 +67,8 @@ class Main final : public RunState, public OptionEditorHost {
   const GamePlace& Place() const { return gamePlace_; }
   const std::string& AppFolder() const { return appFolder_; }
   const OptionEditor& Editor() const { return editor_; }
+  // What chooses the moves while the Planner is on; harnesses may put another rule in its place.
+  void UsePlanner(MoveChooser planner) { planner_ = planner; }
 
  private:
   void LoadOptions();
@@ -89,6 +92,7 @@ class Main final : public RunState, public OptionEditorHost {
   BoardWatch watch_;
   GamePlace gamePlace_;  // GameLeft, GameTop and the scale the game is drawn at: set together
   UnseenGame unseen_;
+  MoveChooser planner_ = &ChoosePlannedMove;
 };
 
 }  // namespace vorlint

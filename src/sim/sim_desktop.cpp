@@ -256,14 +256,15 @@ WindowHandle SimDesktop::WindowFromPoint(Point p) {
 
 Image SimDesktop::CaptureArea(Rect area) {
   const Rect shot = Intersection(area, VirtualScreen());
-  frame_.assign(static_cast<size_t>(shot.Width()) * static_cast<size_t>(shot.Height()), 0);
+  frame_.resize(static_cast<size_t>(shot.Width()) * static_cast<size_t>(shot.Height()));
   PaintRegion(shot, shot);
   return Image{shot.Width(), shot.Height(), shot.Width(), frame_.data(), Point{shot.left, shot.top}};
 }
 
 Image SimDesktop::CaptureParts(Rect area, const Rect* parts, int32_t count) {
   const Rect shot = Intersection(area, VirtualScreen());
-  frame_.assign(static_cast<size_t>(shot.Width()) * static_cast<size_t>(shot.Height()), 0);
+  // Pixels beyond the parts are never read: the image answers for the parts alone.
+  frame_.resize(static_cast<size_t>(shot.Width()) * static_cast<size_t>(shot.Height()));
   Image image{shot.Width(), shot.Height(), shot.Width(), frame_.data(), Point{shot.left, shot.top}};
   for (int32_t i = 0; i < count && i < kMaxImageParts; ++i) {
     const Rect part = Intersection(parts[i], shot);
@@ -273,41 +274,62 @@ Image SimDesktop::CaptureParts(Rect area, const Rect* parts, int32_t count) {
   return image;
 }
 
-// Paints what the screen shows inside `region` into frame_, which holds `shot`.
+// Paints what the screen shows inside `region` into frame_, which holds `shot`; every pixel once.
 void SimDesktop::PaintRegion(const Rect& shot, const Rect& region) {
   const int32_t width = shot.Width();
+  const std::vector<SimWindow*> order = ZOrder();
   auto fill = [&](const Rect& r, uint32_t color) {
     for (int32_t y = r.top; y < r.bottom; ++y) {
       uint32_t* row = &frame_[static_cast<size_t>(y - shot.top) * static_cast<size_t>(width)];
       std::fill(row + (r.left - shot.left), row + (r.right - shot.left), color);
     }
   };
-  // Between monitors of different sizes the virtual screen shows black.
-  if (monitors_.size() == 1)
-    fill(region, kDesktopFill);
-  else
-    for (const SimMonitor& m : monitors_) fill(Intersection(m.rect, region), kDesktopFill);
-  auto paint = [&](SimWindow& w) {
+  // A window that spans the whole region paints every pixel of it: the desktop need not.
+  const bool windowed = std::any_of(order.begin(), order.end(), [&](const SimWindow* w) {
+    return w->visible && !w->minimized && Intersection(w->rect, region) == region;
+  });
+  if (!windowed) {
+    // Between monitors of different sizes the virtual screen shows black.
+    if (monitors_.size() == 1) {
+      fill(region, kDesktopFill);
+    } else {
+      fill(region, 0);
+      for (const SimMonitor& m : monitors_) fill(Intersection(m.rect, region), kDesktopFill);
+    }
+  }
+  // Paints the window's pixels in the region, but for those under `covers`, which are painted over.
+  auto paint = [&](SimWindow& w, const std::vector<Rect>& covers) {
     const Rect part = Intersection(w.rect, region);
     for (int32_t y = part.top; y < part.bottom; ++y) {
-      // The row's pixels from part.left on.
-      uint32_t* row = &frame_[static_cast<size_t>(y - shot.top) * static_cast<size_t>(width) +
-                              static_cast<size_t>(part.left - shot.left)];
-      if (w.paintRow) {
-        w.paintRow(y - w.rect.top, part.left - w.rect.left, part.right - w.rect.left, row);
-        continue;
+      uint32_t* row = &frame_[static_cast<size_t>(y - shot.top) * static_cast<size_t>(width)];
+      for (int32_t x = part.left; x < part.right;) {
+        int32_t coverLeft = part.right, coverRight = part.right;  // the next cover of the row from x on
+        for (const Rect& c : covers)
+          if (y >= c.top && y < c.bottom && c.right > x && c.left < coverLeft) {
+            coverLeft = std::max(c.left, x);
+            coverRight = c.right;
+          }
+        uint32_t* out = row + (x - shot.left);
+        if (w.paintRow) {
+          w.paintRow(y - w.rect.top, x - w.rect.left, coverLeft - w.rect.left, out);
+        } else {
+          for (int32_t px = x; px < coverLeft; ++px)
+            *out++ = w.paint ? w.paint(px - w.rect.left, y - w.rect.top) : w.fill;
+        }
+        x = std::max(coverLeft, std::min(coverRight, part.right));
       }
-      for (int32_t x = part.left; x < part.right; ++x)
-        row[x - part.left] = w.paint ? w.paint(x - w.rect.left, y - w.rect.top) : w.fill;
     }
   };
-  std::vector<SimWindow*> order = ZOrder();
+  std::vector<Rect> children;
   for (auto it = order.rbegin(); it != order.rend(); ++it) {
     SimWindow& top = **it;
     if (!top.visible || top.minimized) continue;
-    paint(top);
+    children.clear();
     for (auto& c : windows_)
-      if (c->parent == top.handle && c->visible) paint(*c);
+      if (c->parent == top.handle && c->visible) children.push_back(Intersection(c->rect, region));
+    paint(top, children);
+    for (auto& c : windows_)
+      if (c->parent == top.handle && c->visible) paint(*c, {});
   }
 }
 

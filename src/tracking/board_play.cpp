@@ -3,6 +3,7 @@
 #include "base/checked_math.h"
 #include "board/board_reader.h"
 #include "board/move_report.h"
+#include "board/planner.h"
 #include "tracking/game_capture.h"
 #include "tracking/refused_input.h"
 
@@ -20,6 +21,9 @@ bool StandsStill(Desktop& desktop, const GamePlace& place, const ReadyBoard& fir
   return again.verdict.Playable() && SameLook(again.verdict.ready, again.rowWarning, first, firstWarning);
 }
 }  // namespace
+
+BestMove ChooseFoundMove(const ReadyBoard& board, bool) { return FindBestMove(board); }
+BestMove ChoosePlannedMove(const ReadyBoard& board, bool rowWarning) { return FindPlannedMove(board, rowWarning); }
 
 std::optional<ReadyBoard> ReadBoard(const GameScreen& screen, Form& form, MouseActuation& mouse, bool& rowWarning) {
   BoardLook look = LookAtBoard(screen);
@@ -68,7 +72,7 @@ bool PlayMove(const BestMove& move, bool rowWarning, int32_t stepDelay, const Ga
 }
 
 void PlayBoard(Desktop& desktop, const GameScreen& screen, int32_t stepDelay, BoardWatch& watch, Form& form,
-               MouseActuation& mouse, RandomSource& random, const PressCheck& onGame) {
+               MouseActuation& mouse, RandomSource& random, const PressCheck& onGame, MoveChooser choose) {
   bool rowWarning = false;
   const std::optional<ReadyBoard> board = ReadBoard(screen, form, mouse, rowWarning);
   if (!board) return;
@@ -82,7 +86,7 @@ void PlayBoard(Desktop& desktop, const GameScreen& screen, int32_t stepDelay, Bo
       break;
     case BoardCall::Play: break;
   }
-  const BestMove move = FindBestMove(*board);
+  const BestMove move = choose(*board, rowWarning);
   if (PlayMove(move, rowWarning, stepDelay, screen.place, form, mouse, random, onGame))
     watch.Dragged(*board, move.column, move.row, move.targetColumn, rowWarning, desktop.TickCount());
   else

@@ -16,6 +16,13 @@
 
 namespace vorlint {
 
+// How the move for a board is chosen; `rowWarning`: the screen says a row rises after it.
+using MoveChooser = BestMove (*)(const ReadyBoard& board, bool rowWarning);
+// The move finder's rule: the biggest clear now, else the fewest groups.
+BestMove ChooseFoundMove(const ReadyBoard& board, bool rowWarning);
+// The planner's choice (see board/planner.h).
+BestMove ChoosePlannedMove(const ReadyBoard& board, bool rowWarning);
+
 // The reader's phase. Returns the playable board, or nothing when the step ends here: with the
 // reader's status shown and a short wait, or because the run was stopped meanwhile.
 std::optional<ReadyBoard> ReadBoard(const GameScreen& screen, Form& form, MouseActuation& mouse, bool& rowWarning);
@@ -33,7 +40,9 @@ bool PlayMove(const BestMove& move, bool rowWarning, int32_t stepDelay, const Ga
 // board the last drag should leave, at once; else only if a second capture kSecondLookMs later
 // shows the same. While the game leaves the last drag unanswered it shows kNotRespondingCaption
 // and waits the step's pace instead.
+// `choose` picks the move.
 void PlayBoard(Desktop& desktop, const GameScreen& screen, int32_t stepDelay, BoardWatch& watch, Form& form,
-               MouseActuation& mouse, RandomSource& random, const PressCheck& onGame);
+               MouseActuation& mouse, RandomSource& random, const PressCheck& onGame,
+               MoveChooser choose = &ChooseFoundMove);
 
 }  // namespace vorlint

@@ -51,7 +51,8 @@ bool LookForZoom(const Image& capture, const GamePlace& place, Form& form, Mouse
 }  // namespace
 
 void PlayStep(Desktop& desktop, Form& form, MouseActuation& mouse, RandomSource& random,
-              const SettingsRecord& settings, const GamePlace& place, BoardWatch& watch, UnseenGame& unseen) {
+              const SettingsRecord& settings, const GamePlace& place, BoardWatch& watch, UnseenGame& unseen,
+              MoveChooser planner) {
   if (!mouse.IsRunning()) return;
   const int32_t stepDelay = DrawStepDelay(settings.Option(OptionSlot::Speed), random);
   if (const std::optional<DisplayScale> wide = unseen.WidePage()) {
@@ -77,7 +78,8 @@ void PlayStep(Desktop& desktop, Form& form, MouseActuation& mouse, RandomSource&
   } else if (!LookForZoom(desktop.CaptureArea(GameArea(place)), place, form, mouse, unseen)) {
     return;
   }
-  PlayBoard(desktop, screen, stepDelay, watch, form, mouse, random, onGame);
+  PlayBoard(desktop, screen, stepDelay, watch, form, mouse, random, onGame,
+            PlannerOn(settings) ? planner : &ChooseFoundMove);
 }
 
 }  // namespace vorlint

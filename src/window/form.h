@@ -11,8 +11,8 @@
 
 namespace vorlint {
 
-enum class MenuId { Options, Game, Speed, Snoozy, Frequency, Duration, Picture, About, Quit, Start, Save };
-constexpr int kMenuCount = 11;
+enum class MenuId { Options, Game, Speed, Planner, Snoozy, Frequency, Duration, Picture, About, Quit, Start, Save };
+constexpr int kMenuCount = 12;
 
 enum class LabelId { Info, Option, Talk };
 constexpr int kLabelCount = 3;

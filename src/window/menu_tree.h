@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <optional>
 
 #include "window/form.h"
@@ -22,6 +23,7 @@ inline constexpr std::array<MenuEntry, kMenuCount> kMenuTree = {{
     {MenuId::Options, std::nullopt, "&Options", false, true},
     {MenuId::Game, MenuId::Options, "&Game", true, true},
     {MenuId::Speed, MenuId::Game, "&Speed", true, true},
+    {MenuId::Planner, MenuId::Game, "&Planner", true, true},
     {MenuId::Snoozy, MenuId::Options, "&Snoozy", true, true},
     {MenuId::Frequency, MenuId::Snoozy, "&Frequency", true, true},
     {MenuId::Duration, MenuId::Snoozy, "&Duration", true, true},
@@ -31,6 +33,12 @@ inline constexpr std::array<MenuEntry, kMenuCount> kMenuTree = {{
     {MenuId::Start, std::nullopt, "&Start", false, true},
     {MenuId::Save, std::nullopt, "&Save", true, false},
 }};
+
+static_assert([] {
+  for (size_t i = 0; i < kMenuTree.size(); ++i)
+    if (static_cast<size_t>(kMenuTree[i].id) != i) return false;
+  return true;
+}(), "the table is indexed by MenuId");
 
 // Whether an entry opens a submenu rather than being a command.
 constexpr bool HasChildren(MenuId id) {

@@ -20,6 +20,11 @@ expect combo $'best 6,10 to 1,9 cleared 10 chain 1 combo 10 last 2 special 0 gro
   "$top"$'.2222.....\n.11112....\n344441....\n' board
 expect "plain move" $'best 2,9 to 1,9 cleared 0 chain 0 combo 0 last 0 special 0 groups 2\nstatus "2,9  to  1,9"' 0 \
   "$top"$'..........\n.2........\n223.......\n' board -
+expect "the planner beside the finder" $'best 2,9 to 1,9 cleared 0 chain 0 combo 0 last 0 special 0 groups 2\nstatus "2,9  to  1,9"\nplan 3,10 to 2,8 cleared 0 chain 0 combo 0 last 0 special 0 groups 2\nplan status "3,10  to  2,8"' 0 \
+  "$top"$'..........\n.2........\n223.......\n' board - --plan
+expect "no move for the planner" $'best none\nstatus "No move"\nplan none\nplan status "No move"' 0 \
+  "$top"$'..3.......\n..2.......\n..3.......\n' board --plan --warning
+expect "warning without plan" '' 2 "$top"$'..........\n.2........\n223.......\n' board --warning
 expect "bad animal" 'status "Bad animal: 2,10"' 0 "$top"$'..........\n.1........\n..........\n' board
 expect "no animals" 'status "No animals"' 0 "$top"$'..........\n..........\n..........\n' board
 expect "no move" $'best none\nstatus "No move"' 0 "$top"$'..3.......\n..2.......\n..3.......\n' board

@@ -29,6 +29,7 @@ e2e_check "caption" e2e_has_line "$report" 'title "Vorlint"'
 expected_menu='menu 1 "&Options" enabled
 menu 1.1 "&Game" enabled
 menu 1.1.1 "Speed  90" enabled
+menu 1.1.2 "Planner  Off" enabled
 menu 1.2 "&Snoozy" enabled
 menu 1.2.1 "Frequency  0:00" enabled
 menu 1.2.2 "Duration  0:00" enabled

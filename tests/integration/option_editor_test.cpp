@@ -4,6 +4,7 @@
 
 #include "sim/sim_program.h"
 #include "settings/option_editor.h"
+#include "window/menu_tree.h"
 
 namespace vorlint {
 namespace {
@@ -128,6 +129,40 @@ TEST_F(OptionEditorTest, SavingWithoutAChangeStillRewritesTheFile) {
   EXPECT_EQ(desktop.Files().Replacements(), 1);
   EXPECT_EQ(Label(LabelId::Info), "Duration saved");
   EXPECT_EQ(program.main().Editor().EditedOption(), 374) << "kept after the save";
+}
+
+// The Planner's bar is a switch: any move right turns it on, any move left off. Saved as 0 or
+// 100 in byte 375, and the menu shows "Planner  On" or "Planner  Off".
+TEST_F(OptionEditorTest, ThePlannerIsASwitch) {
+  const auto file = [&] { return (*desktop.Files().Find("C:\\Games\\Vorlint\\Pellucorde.sav"))[374]; };
+  EXPECT_EQ(form().Menu(MenuId::Planner).caption, "Planner  Off");
+  EXPECT_EQ(kMenuTree[static_cast<int>(MenuId::Planner)].parent, MenuId::Game) << "in the Game menu, beside Speed";
+  Choose(MenuId::Planner);
+  EXPECT_EQ(form().GetScrollBar().value, 0);
+  EXPECT_EQ(Label(LabelId::Info), "Off");
+  EXPECT_EQ(Label(LabelId::Option), "Planner");
+  EXPECT_NE(Label(LabelId::Talk).find("Vorlint looks a few moves ahead"), std::string::npos) << Label(LabelId::Talk);
+  Scroll(ScrollAction::LineRight);
+  EXPECT_EQ(form().GetScrollBar().value, 100);
+  EXPECT_EQ(Label(LabelId::Info), "On");
+  Scroll(ScrollAction::LineLeft);
+  EXPECT_EQ(form().GetScrollBar().value, 0);
+  EXPECT_EQ(Label(LabelId::Info), "Off");
+  Scroll(ScrollAction::ThumbTo, 1, 30);
+  EXPECT_EQ(Label(LabelId::Info), "On");
+  EXPECT_FALSE(PlannerOn(program.main().Settings())) << "nothing is stored while editing";
+  Choose(MenuId::Save);
+  EXPECT_EQ(form().Menu(MenuId::Planner).caption, "Planner  On");
+  EXPECT_EQ(Label(LabelId::Info), "Planner saved");
+  EXPECT_EQ(file(), 100);
+  EXPECT_EQ(form().ClientHeight(), Form::kClientHeight);
+
+  Choose(MenuId::Planner);
+  EXPECT_EQ(form().GetScrollBar().value, 100) << "opens as saved";
+  Scroll(ScrollAction::ToMin);
+  Choose(MenuId::Save);
+  EXPECT_EQ(form().Menu(MenuId::Planner).caption, "Planner  Off");
+  EXPECT_EQ(file(), 0);
 }
 
 TEST_F(OptionEditorTest, TheScrollBarDoesNothingAtRest) {

@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <functional>
+#include <set>
 
 #include "sim/sim_practice_window.h"
 #include "sim/sim_program.h"
+#include "compare_run.h"
 #include "sim_run.h"
 
 namespace vorlint {
@@ -70,6 +72,45 @@ TEST(PracticePlay, CtrlStopsAllInput) {
     }
   }
   EXPECT_FALSE(desktop.ButtonDown());
+}
+
+// The comparison is fair: with the Planner's side switched to the move finder's rule, both sides
+// play the same games to the same end, whichever thread plays them.
+TEST(Compare, WithTheMoveFindersRuleOnBothSidesEveryGameEndsAlike) {
+  simrun::CompareOptions o;
+  o.games = 4;
+  o.seed = 40;
+  o.jobs = 2;
+  o.moveLimit = 400;
+  o.plannerRule = &ChooseFoundMove;
+  const simrun::CompareResult r = simrun::RunComparison(o);
+  ASSERT_EQ(r.pairs.size(), 4u);
+  EXPECT_FALSE(r.timedOut);
+  EXPECT_EQ(r.violations, 0);
+  EXPECT_EQ(r.stray, 0);
+  std::set<int64_t> scores;
+  for (const simrun::GamePair& p : r.pairs) {
+    EXPECT_EQ(p.greedy, p.planner);
+    EXPECT_GT(p.greedy.score, 0);
+    scores.insert(p.greedy.score);
+  }
+  EXPECT_GT(scores.size(), 1u) << "each game number deals a game of its own";
+  const simrun::RatioInterval levels = simrun::BootstrapRatio(r.pairs, simrun::LevelsOf, 1);
+  EXPECT_EQ(levels.ratio, 1.0);
+  EXPECT_EQ(levels.low, 1.0);
+  EXPECT_EQ(levels.high, 1.0);
+}
+
+TEST(Compare, TheLastLineAndTheInterval) {
+  const std::vector<simrun::GamePair> pairs = {{{2, 100}, {4, 300}}, {{4, 300}, {6, 500}}};
+  const simrun::RatioInterval levels = simrun::BootstrapRatio(pairs, simrun::LevelsOf, 3);
+  EXPECT_DOUBLE_EQ(levels.ratio, 10.0 / 6.0);
+  EXPECT_GE(levels.low, 1.5 - 1e-9) << "no resampling goes below game 2's ratio";
+  EXPECT_LE(levels.high, 2.0 + 1e-9) << "nor above game 1's";
+  const simrun::RatioInterval score = simrun::BootstrapRatio(pairs, simrun::ScoreOf, 4);
+  const std::string line = simrun::CompareLine(2, levels, score);
+  EXPECT_EQ(line.substr(0, 47), "compare games 2 levels 3.00 5.00 ratio 1.667 ci");
+  EXPECT_NE(line.find(" score 200 400 ratio 2.000 ci "), std::string::npos) << line;
 }
 
 // The practice game on the simulated desktop with the program at its side, started.

@@ -112,6 +112,27 @@ TEST_F(SettingsFile, SaveCarriesEveryOtherByteAndWritesTheCorrectedOptions) {
   EXPECT_EQ(*File(), expected);
 }
 
+// Byte 375 holds the Planner: older files carry 255 or anything there, and only 1..100 mean on.
+// Start-up does not rewrite it, so a save of another option keeps it as it was.
+TEST_F(SettingsFile, ThePlannerByteOfOlderFilesMeansOff) {
+  const struct {
+    uint8_t byte;
+    const char* caption;
+  } cases[] = {{255, "Planner  Off"}, {101, "Planner  Off"}, {0, "Planner  Off"}, {1, "Planner  On"}, {100, "Planner  On"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.byte));
+    std::vector<uint8_t> bytes = PatternedFile(40, 50, 27);
+    bytes[374] = c.byte;
+    desktop.Files().Put(kPath, bytes);
+    Launch();
+    EXPECT_EQ(Caption(MenuId::Planner), c.caption);
+    EXPECT_EQ(PlannerOn(program->main().Settings()), std::string(c.caption) == "Planner  On");
+    EditAndSave(MenuId::Speed);
+    EXPECT_EQ((*File())[374], c.byte) << "carried unchanged by another option's save";
+    program.reset();
+  }
+}
+
 TEST_F(SettingsFile, AValueSavedIsThereAfterARestart) {
   Launch();
   EditAndSave(MenuId::Speed, 10);

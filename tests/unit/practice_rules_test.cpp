@@ -150,6 +150,40 @@ TEST(PracticeGameRules, ARowRisesAfterTheWarnedMove) {
   EXPECT_EQ(g.game.board().Height(10), 2);
 }
 
+// Rows rise by level and rise number: whatever is played, the same seed brings the same rows.
+TEST(PracticeGameRules, TheSameSeedRaisesTheSameRowsWhateverIsPlayed) {
+  const PracticeBoard start = BoardFromText({"..........", "..........", "..........", "..........", "..........",
+                                             "..........", "..........", "1.2.3.4.5.", "2.3.4.5.6.", "3142536415"});
+  std::vector<std::string> bottoms;
+  for (const int from : {1, 5}) {
+    LoggedGame g(Settings());
+    g.game.StartGameOn(start);
+    for (int move = 1; move <= 7; ++move) {
+      const int a = move % 2 == 1 ? from : from + 2, b = move % 2 == 1 ? from + 2 : from;
+      g.Drag(CellCentre(a, g.game.board().TopRow(a)), CellCentre(b, 5), 100 * move);
+    }
+    ASSERT_TRUE(g.Logged("row"));
+    bottoms.push_back(BoardText(g.game.board()).substr(9 * 11));
+  }
+  EXPECT_EQ(bottoms[0], bottoms[1]);
+  EXPECT_EQ(LevelSeed(7, 0, 1, 1), 7u) << "the first game's first level as before";
+  EXPECT_NE(LevelSeed(7, 1, 1, 1), LevelSeed(7, 0, 2, 1));
+  EXPECT_NE(LevelSeed(7, 1, 1, 1), 7u);
+}
+
+TEST(PracticeGameRules, AMoveLimitEndsTheGame) {
+  GameSettings s = Settings();
+  s.moveLimit = 2;
+  LoggedGame g(s);
+  g.game.StartGameOn(BoardFromText({"..........", "..........", "..........", "..........", "..........",
+                                    "..........", "..........", "1.2.3.4.5.", "2.3.4.5.6.", "3142536415"}));
+  g.Drag(CellCentre(1, 8), CellCentre(3, 5), 100);
+  EXPECT_FALSE(g.Logged("move limit"));
+  g.Drag(CellCentre(3, 7), CellCentre(1, 5), 200);
+  EXPECT_TRUE(g.Logged("move limit"));
+  EXPECT_TRUE(g.Logged("gameover score 0"));
+}
+
 TEST(PracticeGameRules, AnOverflowEndsTheGame) {
   GameSettings s = Settings(200);
   s.level = 5;  // a row every three moves

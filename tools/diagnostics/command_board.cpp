@@ -6,30 +6,52 @@
 #include "board/board_text.h"
 #include "board/move_finder.h"
 #include "board/move_report.h"
+#include "board/planner.h"
 #include "command_io.h"
 
 namespace vorlint {
 
-void PrintDecision(const ReadyBoard& board, std::ostream& out) {
-  const BestMove best = FindBestMove(board);
-  if (!best.Found()) {
-    out << "best none\nstatus " << Quoted(kNoMoveCaption) << "\n";
+namespace {
+
+// "NAME C,R to T,Rt cleared N ..." and "STATUS "caption"", or "NAME none" and the no-move status.
+void PrintMove(const BestMove& move, const char* name, const char* status, std::ostream& out) {
+  if (!move.Found()) {
+    out << name << " none\n" << status << " " << Quoted(kNoMoveCaption) << "\n";
     return;
   }
-  const MoveOutcome& o = best.outcome;
-  out << "best " << best.column << "," << best.row << " to " << best.targetColumn << "," << best.targetRow
+  const MoveOutcome& o = move.outcome;
+  out << name << " " << move.column << "," << move.row << " to " << move.targetColumn << "," << move.targetRow
       << " cleared " << o.cleared << " chain " << o.chainSteps << " combo " << o.comboSize << " last " << o.lastKind
       << " special " << (o.specialHit ? 1 : 0) << " groups " << o.groupsLeft << "\n";
-  const MoveReport report = ReportMove(best);
-  out << "status " << Quoted(report.caption) << (report.bold.value_or(false) ? " bold" : "") << "\n";
+  const MoveReport report = ReportMove(move);
+  out << status << " " << Quoted(report.caption) << (report.bold.value_or(false) ? " bold" : "") << "\n";
+}
+
+}  // namespace
+
+void PrintDecision(const ReadyBoard& board, std::ostream& out) { PrintMove(FindBestMove(board), "best", "status", out); }
+
+void PrintPlan(const ReadyBoard& board, bool rowWarning, std::ostream& out) {
+  PrintMove(FindPlannedMove(board, rowWarning), "plan", "plan status", out);
 }
 
 int InspectBoard(int argc, char** argv, std::ostream& out, std::ostream& err) {
-  if (argc > 2) {
-    err << "usage: vorlint-inspect board [FILE|-]\n";
+  std::string path = "-";
+  bool plan = false, warning = false, pathGiven = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a == "--plan") plan = true;
+    else if (a == "--warning") warning = true;
+    else if (!pathGiven && (a == "-" || a.rfind("--", 0) != 0)) path = a, pathGiven = true;
+    else {
+      err << "usage: vorlint-inspect board [FILE|-] [--plan [--warning]]\n";
+      return kBadInput;
+    }
+  }
+  if (warning && !plan) {
+    err << "vorlint-inspect board: --warning goes with --plan\n";
     return kBadInput;
   }
-  const std::string path = argc == 2 ? argv[1] : "-";
   const Input input = ReadInput(path);
   if (!input.problem.empty()) return Fail(err, path, input.problem);
   auto parsed = ParseBoards(input.bytes);
@@ -42,6 +64,7 @@ int InspectBoard(int argc, char** argv, std::ostream& out, std::ostream& err) {
     return 0;
   }
   PrintDecision(verdict.ready, out);
+  if (plan) PrintPlan(verdict.ready, warning, out);
   return 0;
 }
 

@@ -21,7 +21,7 @@ struct Command {
 };
 
 constexpr Command kCommands[] = {
-    {"board", "[FILE|-]", InspectBoard},
+    {"board", "[FILE|-] [--plan [--warning]]", InspectBoard},
     {"screen", "FILE.bmp --origin X,Y [--scale PERCENT]", InspectScreen},
     {"bench", "FILE [--repeat N]", InspectBench},
     {"settings", "FILE", InspectSettings},

@@ -3,8 +3,11 @@
 // --chaos, runs N steps on a desktop that misbehaves and prints what the audit found.
 //   vorlint-sim [--games N] [--seed S] [--speed V] [--frequency F --duration D] [--log FILE]
 //               [--animation MS] [--freeze-every S [--freeze-for MS]]
-//               [--monitor X,Y,PERCENT[,WIDTHxHEIGHT]] [--zoom PERCENT] [--minutes M]
+//               [--monitor X,Y,PERCENT[,WIDTHxHEIGHT]] [--zoom PERCENT] [--minutes M] [--planner]
 //   vorlint-sim --chaos [--steps N] [--seed S]
+//   vorlint-sim --compare [--games N] [--seed S] [--jobs J] [--moves M] [--plot FILE.png]
+#include <unistd.h>
+
 #include <charconv>
 #include <cstdio>
 #include <iostream>
@@ -12,6 +15,7 @@
 
 #include "settings/pacing_scale.h"
 #include "chaos_run.h"
+#include "compare_run.h"
 #include "sim_run.h"
 
 namespace {
@@ -22,10 +26,12 @@ const char* const kUsage =
     "usage: vorlint-sim [--games N] [--seed S] [--speed 0-100] [--frequency 0-100] [--duration 0-100]\n"
     "                   [--log FILE] [--animation MS] [--freeze-every SECONDS [--freeze-for MS]]\n"
     "                   [--monitor X,Y,PERCENT[,WIDTHxHEIGHT]] [--zoom PERCENT] [--minutes M]\n"
+    "                   [--planner]\n"
     "  --animation      how long the game animates one clear, 0 to 10000 ms (default 240)\n"
     "  --freeze-every   the game hangs this often, as a busy browser does: its picture stands\n"
     "                   still and mouse input waits until the hang ends\n"
     "  --freeze-for     how long each hang lasts (default 5000 ms)\n"
+    "  --planner        plays with the Planner option on\n"
     "  --monitor        the game on a monitor at X,Y beside the 1280 x 1024 primary, at a display\n"
     "                   scaling of PERCENT (100 to 500, in steps of 25), WIDTH x HEIGHT pixels\n"
     "                   (640x480 to 7680x4320, default 1920x1080), with a taskbar along its\n"
@@ -52,7 +58,20 @@ const char* const kUsage =
     "    faults   exceptions that escaped the program, faults its fault trap caught, and broken\n"
     "             invariants (a Ctrl press while running not pausing within one poll; the\n"
     "             running time or the Ctrl poll out of step with the run state)\n"
-    "  Exit 0 when all four are zero, else 1.\n";
+    "  Exit 0 when all four are zero, else 1.\n"
+    "\n"
+    "usage: vorlint-sim --compare [--games N] [--seed S] [--jobs J] [--moves M] [--plot FILE.png]\n"
+    "  Plays games 0 to N - 1 of the seed twice, once with the move finder and once with the\n"
+    "  Planner on: the practice game deals each game the same boards and rows whatever is played.\n"
+    "  --jobs           games played side by side, one thread each (default 1)\n"
+    "  --moves          a game not over after M moves ends there (default 1000, about 25 minutes\n"
+    "                   of play), for a player that never loses would play one game for ever\n"
+    "  --plot           draws both sides' survival curves (the share of games that won at least\n"
+    "                   L levels) into FILE.png with gnuplot\n"
+    "  Shows its progress on a terminal. The last line: compare games N levels G P ratio R ci L H\n"
+    "  score G P ratio R ci L H: the mean levels won and points per game, move finder then\n"
+    "  Planner, their ratio and its 95 % bootstrap interval over the games, paired.\n"
+    "  Exit 0 unless a press broke a safety rule or a game did not end.\n";
 
 template <typename T>
 bool Parse(const std::string& text, T low, T high, T& out) {
@@ -85,6 +104,33 @@ bool ParseMonitor(const std::string& text, const vorlint::simrun::RunOptions& o,
   return true;
 }
 
+int PlayCompare(const vorlint::simrun::CompareOptions& given, const std::string& plotPath) {
+  vorlint::simrun::CompareOptions options = given;
+  const bool terminal = isatty(STDERR_FILENO) != 0;
+  if (terminal)
+    options.progress = [](int done, int games) {
+      std::fprintf(stderr, "\rgames %d of %d", done, games);
+      if (done == games) std::fputc('\n', stderr);
+      std::fflush(stderr);
+    };
+  const vorlint::simrun::CompareResult r = vorlint::simrun::RunComparison(options);
+  const auto levels = vorlint::simrun::BootstrapRatio(r.pairs, vorlint::simrun::LevelsOf, options.seed);
+  const auto score = vorlint::simrun::BootstrapRatio(r.pairs, vorlint::simrun::ScoreOf, options.seed + 1);
+  if (!plotPath.empty()) {
+    FILE* gnuplot = popen("gnuplot", "w");
+    const std::string script = vorlint::simrun::SurvivalPlotScript(r.pairs, options.moveLimit, plotPath);
+    const bool drawn = gnuplot != nullptr && std::fwrite(script.data(), 1, script.size(), gnuplot) == script.size();
+    if (gnuplot == nullptr || pclose(gnuplot) != 0 || !drawn)
+      std::cerr << "vorlint-sim: gnuplot could not draw " << plotPath << " (is the package gnuplot-nox installed?)\n";
+    else
+      std::cout << "plot " << plotPath << "\n";
+  }
+  std::cout << "stray clicks " << r.stray << " safety violations " << r.violations
+            << (r.timedOut ? " (a game did not end)" : "") << "\n"
+            << vorlint::simrun::CompareLine(options.games, levels, score) << "\n";
+  return r.violations == 0 && !r.timedOut ? 0 : 1;
+}
+
 int PlayChaos(const vorlint::simrun::ChaosOptions& options) {
   const vorlint::simrun::ChaosSummary s = vorlint::simrun::RunChaos(options);
   for (const std::string& line : s.described) std::cout << "  " << line << "\n";
@@ -104,7 +150,9 @@ int PlayChaos(const vorlint::simrun::ChaosOptions& options) {
 int main(int argc, char** argv) {
   vorlint::simrun::RunOptions o;
   vorlint::simrun::ChaosOptions chaos;
-  bool chaosRun = false, gameOptions = false, stepsGiven = false;
+  vorlint::simrun::CompareOptions compare;
+  std::string plotPath;
+  bool chaosRun = false, compareRun = false, gamesGiven = false, gameOptions = false, stepsGiven = false, compareOnly = false;
   for (int i = 1; i < argc; ++i) {
     const std::string name = argv[i];
     if (name == "--help" || name == "-h") {
@@ -115,13 +163,25 @@ int main(int argc, char** argv) {
       chaosRun = true;
       continue;
     }
+    if (name == "--compare") {
+      compareRun = true;
+      continue;
+    }
+    if (name == "--planner") {
+      o.planner = true;
+      gameOptions = true;
+      continue;
+    }
     if (i + 1 >= argc) {
       std::cerr << "vorlint-sim: " << name << " needs a value\n" << kUsage;
       return kBadInput;
     }
     const std::string value = argv[++i];
     bool ok = true;
-    gameOptions = gameOptions || (name != "--seed" && name != "--steps");
+    gameOptions = gameOptions || (name != "--seed" && name != "--steps" && name != "--games" && name != "--jobs" &&
+                                  name != "--plot" && name != "--moves");
+    gamesGiven = gamesGiven || name == "--games";
+    compareOnly = compareOnly || name == "--jobs" || name == "--plot" || name == "--moves";
     stepsGiven = stepsGiven || name == "--steps";
     if (name == "--games") ok = Parse(value, 1, 100000, o.games);
     else if (name == "--seed") ok = Parse<uint64_t>(value, 0, UINT64_MAX, o.seed);
@@ -129,6 +189,12 @@ int main(int argc, char** argv) {
     else if (name == "--speed") ok = Parse(value, 0, 100, o.speed);
     else if (name == "--frequency") ok = Parse(value, 0, 100, o.frequency);
     else if (name == "--duration") ok = Parse(value, 0, 100, o.duration);
+    else if (name == "--jobs") ok = Parse(value, 1, 64, compare.jobs);
+    else if (name == "--moves") ok = Parse<int64_t>(value, 1, 1000000, compare.moveLimit);
+    else if (name == "--plot") {
+      plotPath = value;
+      ok = !value.empty();
+    }
     else if (name == "--log") o.logPath = value;
     else if (name == "--animation") {
       int32_t ms = 0;
@@ -161,8 +227,21 @@ int main(int argc, char** argv) {
     }
   }
 
+  if (compareRun) {
+    if (chaosRun || gameOptions || stepsGiven) {
+      std::cerr << "vorlint-sim: --compare takes only --games, --seed, --jobs, --moves and --plot\n" << kUsage;
+      return kBadInput;
+    }
+    compare.games = o.games;
+    compare.seed = o.seed;
+    return PlayCompare(compare, plotPath);
+  }
+  if (compareOnly) {
+    std::cerr << "vorlint-sim: --jobs, --moves and --plot need --compare\n" << kUsage;
+    return kBadInput;
+  }
   if (chaosRun) {
-    if (gameOptions) {
+    if (gameOptions || gamesGiven) {
       std::cerr << "vorlint-sim: --chaos takes only --steps and --seed\n" << kUsage;
       return kBadInput;
     }

@@ -40,15 +40,25 @@ RunSummary RunPracticeGames(const RunOptions& options) {
     opening = Rect{opening.left + m->left, opening.top + m->top, opening.right + m->left, opening.bottom + m->top};
   }
   const Point userCursor = desktop.CursorPos();
-  DefaultRandom random(static_cast<uint32_t>(options.seed));
+  // The program's own random source: for game n of a seed as for game 0 of another, so that a
+  // game played on its own is played as it would be in a row.
+  DefaultRandom random(static_cast<uint32_t>(practice::LevelSeed(options.seed, options.firstGame, 0, 0)));
   practice::PracticeOptions game;
   game.game.seed = options.seed;
+  game.game.firstGame = options.firstGame;
+  game.game.moveLimit = options.moveLimit;
   game.seedGiven = true;
   if (options.animationMs) game.game.animationMs = *options.animationMs;
   game.zoom = practice::ZoomOfPercent(options.zoomPercent);
+  int levelsWon = 0;  // in the game going on
   auto onLine = [&](const std::string& line) {
     if (log.is_open()) log << line << '\n';
-    if (line.rfind("gameover", 0) == 0) ++summary.games;
+    if (line == "screen level-won") ++levelsWon;
+    if (line.rfind("gameover score ", 0) == 0) {
+      ++summary.games;
+      summary.records.push_back(GameRecord{levelsWon, std::stoll(line.substr(15))});
+      levelsWon = 0;
+    }
     if (line.size() > 8 && line.rfind("click \"", 0) == 0 && line.back() == '"')
       ++summary.buttonClicks[line.substr(7, line.size() - 8)];
     if (line.size() > 9 && line.compare(line.size() - 9, 9, " rejected") == 0) ++summary.rejected;
@@ -61,6 +71,8 @@ RunSummary RunPracticeGames(const RunOptions& options) {
   settings.SetOption(OptionSlot::Speed, static_cast<uint8_t>(options.speed));
   settings.SetOption(OptionSlot::Frequency, static_cast<uint8_t>(options.frequency));
   settings.SetOption(OptionSlot::Duration, static_cast<uint8_t>(options.duration));
+  settings.SetOption(OptionSlot::Planner, options.planner ? kPlannerOn : 0);
+  if (options.plannerRule != nullptr) program.main().UsePlanner(options.plannerRule);
   program.ChooseAt(desktop.Now(), MenuId::Start);
 
   const int64_t limit = options.maxVirtualMs > 0 ? options.maxVirtualMs : int64_t{24} * 3600 * 1000 * options.games;

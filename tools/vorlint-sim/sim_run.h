@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "tracking/board_play.h"
+
 namespace vorlint::simrun {
 
 // A monitor beside the primary one that the game opens on, with a taskbar along its bottom edge
@@ -38,10 +40,22 @@ struct RunOptions {
   int32_t primaryHeight = 1024;
   std::optional<GameMonitor> gameMonitor;  // else the game opens on the primary
   int32_t zoomPercent = 100;   // the browser's zoom (33 and 67 are the thirds)
+  bool planner = false;         // the program's Planner option
+  MoveChooser plannerRule = nullptr;  // what chooses the moves with the Planner on; null: the program's own
+  int64_t firstGame = 0;        // the practice game's number for its first game (see LevelSeed)
+  int64_t moveLimit = 0;        // the practice game ends a game after this many moves; 0: never
+};
+
+// One game as it ended: the levels it won and its score.
+struct GameRecord {
+  int levels = 0;
+  int64_t score = 0;
+  friend bool operator==(const GameRecord&, const GameRecord&) = default;
 };
 
 struct RunSummary {
   int games = 0;
+  std::vector<GameRecord> records;  // every game ended, in order
   int64_t moves = 0;     // drags the game accepted
   int64_t rejected = 0;  // drags the game refused
   int64_t cleared = 0;   // tiles
