@@ -38,7 +38,9 @@ class Desktop {
   // The first direct child of `parent` with this window class, or 0.
   virtual WindowHandle FindChildByClass(WindowHandle parent, const std::string& className) = 0;
   virtual Rect WindowRect(WindowHandle window) = 0;
-  // Resizes a window in place, shows it and puts it on top of the non-topmost windows.
+  // Asks a window to take this outer size in place, show itself and come on top of the
+  // non-topmost windows. The window's own thread does it, perhaps after the call returns: a
+  // window that does not answer never holds the caller.
   virtual void ResizeWindow(WindowHandle window, Size outer) = 0;
   // The deepest window under a screen point, or 0.
   virtual WindowHandle WindowFromPoint(Point p) = 0;

@@ -70,8 +70,12 @@ Rect Win32Desktop::WindowRect(WindowHandle window) {
   return Rect{r.left, r.top, r.right, r.bottom};
 }
 
+// Asynchronous: the browser's thread resizes its window when it next takes its messages, and a
+// browser that hangs cannot hold this thread (a plain SetWindowPos on another thread's window
+// waits for that thread to answer). The locator looks at the size again at the next tick.
 void Win32Desktop::ResizeWindow(WindowHandle window, Size outer) {
-  SetWindowPos(ToHwnd(window), HWND_NOTOPMOST, 0, 0, outer.width, outer.height, SWP_SHOWWINDOW | SWP_NOMOVE);
+  SetWindowPos(ToHwnd(window), HWND_NOTOPMOST, 0, 0, outer.width, outer.height,
+               SWP_SHOWWINDOW | SWP_NOMOVE | SWP_ASYNCWINDOWPOS);
 }
 
 WindowHandle Win32Desktop::WindowFromPoint(Point p) { return FromHwnd(::WindowFromPoint(POINT{p.x, p.y})); }
