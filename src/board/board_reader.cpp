@@ -37,7 +37,21 @@ BoardVerdict AcceptBoard(const Board& scanned, BoardCell specialCell) {
   return verdict;
 }
 
-bool ShowsDifficulty(const GameScreen& screen) { return screen.SamplesAt(710, 11).AnyNear(kDifficultyColor, kTolerance); }
+bool ShowsDifficulty(const GameScreen& screen) {
+  return screen.SamplesAt(710, 11).AnyNear(screen.Shown(kDifficultyColor), kTolerance);
+}
+
+bool ResemblesBoard(const GameScreen& screen, int16_t tolerance) {
+  return screen.SamplesAt(710, 11).AnyNear(screen.Shown(kDifficultyColor), tolerance) &&
+         screen.SamplesAt(33, 387).AnyNear(screen.Shown(kRowWarningColor), tolerance);
+}
+
+std::vector<Color> BoardReferenceColors() {
+  std::vector<Color> colors(TilePalette.begin(), TilePalette.end());
+  colors.push_back(kDifficultyColor);
+  colors.push_back(kRowWarningColor);
+  return colors;
+}
 
 BoardLook LookAtBoard(const GameScreen& screen) {
   BoardLook look;
@@ -45,13 +59,14 @@ BoardLook LookAtBoard(const GameScreen& screen) {
     look.verdict.status = "No difficulty";
     return look;
   }
-  look.rowWarning = !screen.SamplesAt(33, 387).AnyNear(kRowWarningColor, kTolerance);
+  look.rowWarning = !screen.SamplesAt(33, 387).AnyNear(screen.Shown(kRowWarningColor), kTolerance);
+  const Palette palette = ShownPalette(screen);
   Board scanned;
   BoardCell specialCell{-1, 0};
   for (int32_t c = 1; c <= kBoardSize; ++c) {
     for (int32_t r = 1; r <= kBoardSize; ++r) {
       const CellSight sight = ClassifyCell(screen.SamplesAt(CellLeft(c) + 42, CellTop(r) + 23),
-                                           screen.SamplesAt(CellLeft(c) + 35, CellTop(r) + 8));
+                                           screen.SamplesAt(CellLeft(c) + 35, CellTop(r) + 8), palette);
       scanned.At(c, r) = sight.kind;
       if (sight.special) specialCell = BoardCell{c, r};
     }

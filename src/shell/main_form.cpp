@@ -98,7 +98,7 @@ void Main::Timer1_Timer() {
       desktop_.Beep();
       justStarted_ = false;
     }
-    PlayStep(desktop_, form_, mouse_, random_, settings_, gamePlace_, watch_, unseen_);
+    PlayStep(desktop_, form_, mouse_, random_, settings_, gamePlace_, colors_, watch_, unseen_);
     desktop_.PumpMessages();
   } catch (const StepFault&) {
     // The one fault trap: geometry or time beyond the 32-bit range ends this tick silently (a

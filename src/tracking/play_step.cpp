@@ -25,11 +25,14 @@ void RespondToDialog(const ButtonCheck& check, const GameScreen& screen, int32_t
 }
 
 void PlayStep(Desktop& desktop, Form& form, MouseActuation& mouse, RandomSource& random,
-              const SettingsRecord& settings, const GamePlace& place, BoardWatch& watch, UnseenGame& unseen) {
+              const SettingsRecord& settings, const GamePlace& place, GameColors& colors, BoardWatch& watch,
+              UnseenGame& unseen) {
   if (!mouse.IsRunning()) return;
   const int32_t stepDelay = DrawStepDelay(settings.Option(OptionSlot::Speed), random);
+  const Rect area = GameArea(place);
+  colors.Use(desktop.ColorsOfMonitor(area), desktop.Converter());
   // Only the game's pixels: the cost of a capture does not grow with the screen.
-  const GameScreen screen{desktop.CaptureArea(GameArea(place)), place};
+  const GameScreen screen = colors.ScreenFor(desktop.CaptureArea(area), place);
   const PressCheck onGame = [&desktop, place](Point at) { return GameTakesPressAt(desktop, place, at); };
   if (const ButtonCheck* check = FirstMatchingCheck(screen)) {
     unseen.Seen();
@@ -38,10 +41,19 @@ void PlayStep(Desktop& desktop, Form& form, MouseActuation& mouse, RandomSource&
   }
   if (ShowsDifficulty(screen)) {
     unseen.Seen();
-  } else if (unseen.Missed()) {
-    form.ReportInfo(kZoomHintCaption);
-    mouse.WaitMs(kReaderExitWaitMs);
-    return;
+    if (colors.KindsLookAlike(screen)) {
+      // Which kind a tile is would be a guess: say so and read nothing.
+      form.ReportInfo(kKindsAlikeCaption);
+      mouse.WaitMs(kReaderExitWaitMs);
+      return;
+    }
+  } else {
+    colors.LostSight();
+    if (unseen.Missed()) {
+      form.ReportInfo(UnseenGameCaption(colors, screen));
+      mouse.WaitMs(kReaderExitWaitMs);
+      return;
+    }
   }
   PlayBoard(desktop, screen, stepDelay, watch, form, mouse, random, onGame);
 }

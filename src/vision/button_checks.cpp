@@ -38,22 +38,30 @@ const std::array<ButtonCheck, kButtonCheckCount> kButtonChecks = {{
 }};
 
 namespace {
-bool Matches(const PixelSamples& samples, const SamplePoint& point, int16_t tolerance) {
+bool Matches(const GameScreen& screen, const SamplePoint& point, int16_t tolerance) {
+  const PixelSamples samples = screen.SamplesAt(point.at.x, point.at.y);
   for (int i = 0; i < point.count; ++i)
-    if (samples.AnyNear(point.references[static_cast<size_t>(i)], tolerance)) return true;
+    if (samples.AnyNear(screen.Shown(point.references[static_cast<size_t>(i)]), tolerance)) return true;
   return false;
 }
 }  // namespace
 
 bool TwoPointTest(const GameScreen& screen, const SamplePoint& a, const SamplePoint& b, int16_t tolerance) {
-  if (!Matches(screen.SamplesAt(a.at.x, a.at.y), a, tolerance)) return false;
-  return Matches(screen.SamplesAt(b.at.x, b.at.y), b, tolerance);
+  return Matches(screen, a, tolerance) && Matches(screen, b, tolerance);
 }
 
 const ButtonCheck* FirstMatchingCheck(const GameScreen& screen) {
   for (const ButtonCheck& check : kButtonChecks)
     if (TwoPointTest(screen, check.a, check.b, check.tolerance)) return &check;
   return nullptr;
+}
+
+std::vector<Color> DialogReferenceColors() {
+  std::vector<Color> colors;
+  for (const ButtonCheck& check : kButtonChecks)
+    for (const SamplePoint* point : {&check.a, &check.b})
+      for (int i = 0; i < point->count; ++i) colors.push_back(point->references[static_cast<size_t>(i)]);
+  return colors;
 }
 
 int RowOf(const ButtonCheck& check) { return static_cast<int>(&check - kButtonChecks.data()) + 1; }

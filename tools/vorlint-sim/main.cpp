@@ -3,12 +3,17 @@
 // --chaos, runs N steps on a desktop that misbehaves and prints what the audit found.
 //   vorlint-sim [--games N] [--seed S] [--speed V] [--frequency F --duration D] [--log FILE]
 //               [--animation MS] [--freeze-every S [--freeze-for MS]] [--monitor X,Y,PERCENT]
+//               [--profile NAME|FILE.icc] [--advanced-color off|hdr|auto]
+//               [--browser-profile monitor|ignore|NAME|FILE.icc] [--minutes M]
 //   vorlint-sim --chaos [--steps N] [--seed S]
 #include <charconv>
 #include <cstdio>
+#include <fstream>
 #include <iostream>
+#include <iterator>
 #include <string>
 
+#include "lcms/made_profiles.h"
 #include "settings/pacing_scale.h"
 #include "chaos_run.h"
 #include "sim_run.h"
@@ -20,13 +25,23 @@ constexpr int kBadInput = 2;
 const char* const kUsage =
     "usage: vorlint-sim [--games N] [--seed S] [--speed 0-100] [--frequency 0-100] [--duration 0-100]\n"
     "                   [--log FILE] [--animation MS] [--freeze-every SECONDS [--freeze-for MS]]\n"
-    "                   [--monitor X,Y,PERCENT]\n"
+    "                   [--monitor X,Y,PERCENT] [--profile NAME|FILE.icc]\n"
+    "                   [--advanced-color off|hdr|auto] [--browser-profile monitor|ignore|NAME|FILE.icc]\n"
+    "                   [--minutes M]\n"
     "  --animation      how long the game animates one clear, 0 to 10000 ms (default 240)\n"
     "  --freeze-every   the game hangs this often, as a busy browser does: its picture stands\n"
     "                   still and mouse input waits until the hang ends\n"
     "  --freeze-for     how long each hang lasts (default 5000 ms)\n"
     "  --monitor        the game on a 1920 x 1080 monitor at X,Y beside the 1280 x 1024 primary,\n"
     "                   at a display scaling of PERCENT (100 to 300, in steps of 25)\n"
+    "  --profile        the colour profile of the game's monitor: an ICC file, or one made in\n"
+    "                   code: srgb, p3, adobe-rgb, office, gamma24, washed-out (default: none)\n"
+    "  --advanced-color what Windows reports of the game's monitor: HDR on (hdr), automatic\n"
+    "                   colour management on (auto), or neither (off, the default)\n"
+    "  --browser-profile the profile the browser converts its page into: the monitor's (monitor,\n"
+    "                   the default), none (ignore: it draws sRGB as it is), or another one, named\n"
+    "                   as for --profile, whatever the monitor reports\n"
+    "  --minutes        stop after M minutes of virtual time (default: a day a game)\n"
     "\n"
     "usage: vorlint-sim --chaos [--steps N] [--seed S]\n"
     "  Plays on a desktop that misbehaves at random moments: the game window moved, resized,\n"
@@ -69,6 +84,18 @@ bool ParseMonitor(const std::string& text, const vorlint::simrun::RunOptions& o,
   if (!apart) return false;
   out = m;
   return true;
+}
+
+// A profile made in code by its name, or the bytes of an ICC file.
+bool ReadProfile(const std::string& text, std::vector<uint8_t>& out) {
+  if (auto made = vorlint::MadeProfile(text)) {
+    out = std::move(*made);
+    return true;
+  }
+  std::ifstream file(text, std::ios::binary);
+  if (!file) return false;
+  out.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+  return !file.bad() && !out.empty();
 }
 
 int PlayChaos(const vorlint::simrun::ChaosOptions& options) {
@@ -130,6 +157,20 @@ int main(int argc, char** argv) {
       vorlint::simrun::GameMonitor m;
       ok = ParseMonitor(value, o, m);
       if (ok) o.gameMonitor = m;
+    }
+    else if (name == "--profile") ok = ReadProfile(value, o.gameMonitorColors.profile);
+    else if (name == "--advanced-color") {
+      using vorlint::AdvancedColor;
+      ok = value == "off" || value == "hdr" || value == "auto";
+      o.gameMonitorColors.advanced = value == "hdr" ? AdvancedColor::Hdr : value == "auto" ? AdvancedColor::AutoColor : AdvancedColor::Off;
+    } else if (name == "--browser-profile") {
+      std::vector<uint8_t> profile;
+      ok = value == "monitor" || value == "ignore" || ReadProfile(value, profile);
+      if (value != "monitor") o.browserProfile = profile;
+    } else if (name == "--minutes") {
+      int64_t minutes = 0;
+      ok = Parse<int64_t>(value, 1, 100000000, minutes);
+      o.maxVirtualMs = minutes * 60000;
     }
     else {
       std::cerr << "vorlint-sim: unknown option \"" << name << "\"\n" << kUsage;

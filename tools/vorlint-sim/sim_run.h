@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "ports/monitor_colors.h"
+
 namespace vorlint::simrun {
 
 // A monitor beside the primary one that the game opens on.
@@ -32,6 +34,10 @@ struct RunOptions {
   int32_t primaryWidth = 1280;  // the primary monitor, at 100 %
   int32_t primaryHeight = 1024;
   std::optional<GameMonitor> gameMonitor;  // else the game opens on the primary
+  MonitorColors gameMonitorColors;  // the colour profile of the game's monitor (none: sRGB), HDR
+  // The profile the browser draws into: unset, the monitor's; empty, none (it draws sRGB as it
+  // is); any other, that one whatever the monitor reports.
+  std::optional<std::vector<uint8_t>> browserProfile;
 };
 
 struct RunSummary {
