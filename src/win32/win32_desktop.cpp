@@ -116,6 +116,10 @@ Image Win32Desktop::CaptureArea(Rect area) {
 
 int32_t Win32Desktop::WindowDpi(WindowHandle window) { return DpiOfWindow(ToHwnd(window)); }
 
+MonitorColors Win32Desktop::ColorsOfMonitor(Rect area) {
+  return monitorColors_.ColorsOf(RECT{area.left, area.top, area.right, area.bottom});
+}
+
 Point Win32Desktop::CursorPos() {
   POINT p{};
   GetCursorPos(&p);

@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include "color_profile_win.h"
 #include "ports/desktop.h"
 #include "winkit/scoped_win.h"
 #include "win32_file_system.h"
@@ -29,6 +30,8 @@ class Win32Desktop final : public Desktop {
   Rect VirtualScreen() override;
   Image CaptureArea(Rect area) override;
   int32_t WindowDpi(WindowHandle window) override;
+  MonitorColors ColorsOfMonitor(Rect area) override;
+  ColorConverter& Converter() override { return converter_; }
   Point CursorPos() override;
   void SetCursorPos(Point p) override;
   bool CtrlPressedSinceLastLook() override;
@@ -50,6 +53,8 @@ class Win32Desktop final : public Desktop {
   // of the system.
   ScopedHook ctrlHook_;
   Win32FileSystem files_;
+  MonitorColorReader monitorColors_;
+  MscmsConverter converter_;
   GdiObject<HBITMAP> surface_;
   uint32_t* surfaceBits_ = nullptr;
   Size surfaceSize_;
