@@ -7,7 +7,7 @@ namespace vorlint::practice {
 
 const char* const kPracticeUsage =
     "usage: stackem-practice [--seed N] [--title 1-4] [--resume | --start SCREEN] [--level N]\n"
-    "                        [--animation MS] [--log FILE] [--scale PERCENT]\n"
+    "                        [--animation MS] [--log FILE] [--scale PERCENT] [--profile FILE.icc]\n"
     "  --seed N        the same seed plays the same game (0 to 18446744073709551615)\n"
     "  --title N       the window title of browser 1 to 4 (default 1)\n"
     "  --resume        open on the \"Continue Game\" dialog\n"
@@ -17,7 +17,9 @@ const char* const kPracticeUsage =
     "  --animation MS  how long a clear and its fall take, 0 to 10000 ms (default 240)\n"
     "  --log FILE      write one line per event to FILE\n"
     "  --scale PERCENT draw the window at this display scaling, 50 to 500 (default: the\n"
-    "                  monitor's, as Windows sets it), the game enlarged as a browser does\n";
+    "                  monitor's, as Windows sets it), the game enlarged as a browser does\n"
+    "  --profile FILE  draw the page converted from sRGB into this ICC colour profile, as a\n"
+    "                  browser draws on a monitor that has it (default: sRGB as it is)\n";
 
 namespace {
 
@@ -48,7 +50,7 @@ ParsedOptions ParsePracticeOptions(const std::vector<std::string>& args) {
       continue;
     }
     if (name != "--seed" && name != "--title" && name != "--start" && name != "--level" && name != "--animation" &&
-        name != "--log" && name != "--scale")
+        name != "--log" && name != "--scale" && name != "--profile")
       return Fail("unknown option \"" + name + "\"");
     if (i + 1 >= args.size()) return Fail(name + " needs a value");
     const std::string& value = args[++i];
@@ -74,6 +76,9 @@ ParsedOptions ParsePracticeOptions(const std::vector<std::string>& args) {
       if (!ParseNumber(value, kMinScalePercent, kMaxScalePercent, o.scalePercent))
         return Fail("--scale needs a percentage from " + std::to_string(kMinScalePercent) + " to " +
                     std::to_string(kMaxScalePercent) + ", not \"" + value + "\"");
+    } else if (name == "--profile") {
+      if (value.empty()) return Fail("--profile needs a file name");
+      o.profilePath = value;
     } else {
       if (value.empty()) return Fail("--log needs a file name");
       o.logPath = value;

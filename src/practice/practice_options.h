@@ -1,5 +1,5 @@
 // The practice game's command line: --seed N, --title N, --resume, --start SCREEN, --level N,
-// --animation MS, --log FILE, --scale PERCENT, --help.
+// --animation MS, --log FILE, --scale PERCENT, --profile FILE.icc, --help.
 #pragma once
 
 #include <array>
@@ -26,6 +26,7 @@ struct PracticeOptions {
   int title = 1;           // 1 to 4, an index into kWindowTitles from 1
   std::string logPath;     // empty: no log
   int scalePercent = 0;    // the display scaling to draw at; 0 follows the monitor's
+  std::string profilePath;  // the ICC profile the page is converted into, as a browser does; empty: sRGB
   bool help = false;
 };
 

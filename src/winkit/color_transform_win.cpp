@@ -44,7 +44,7 @@ class ScopedTransform {
 }  // namespace
 
 std::vector<uint32_t> ConvertFromSrgb(std::span<const uint8_t> profile, std::span<const uint32_t> rgb) {
-  if (profile.empty() || profile.size() > MAXDWORD || rgb.empty() || rgb.size() > MAXDWORD / 3) return {};
+  if (profile.empty() || profile.size() > MAXDWORD || rgb.empty() || rgb.size() > MAXDWORD) return {};
   PROFILE memory{};
   memory.dwType = PROFILE_MEMBUFFER;
   memory.pProfileData = const_cast<uint8_t*>(profile.data());  // read only: PROFILE_READ
@@ -61,19 +61,17 @@ std::vector<uint32_t> ConvertFromSrgb(std::span<const uint8_t> profile, std::spa
   srgb.lcsIntent = LCS_GM_GRAPHICS;
   const ScopedTransform transform(CreateColorTransformW(&srgb, target.get(), nullptr, 0));
   if (transform.get() == nullptr) return {};
-  std::vector<uint8_t> in(rgb.size() * 3), out(rgb.size() * 3);
-  for (size_t i = 0; i < rgb.size(); ++i) {
-    in[3 * i] = static_cast<uint8_t>(rgb[i] >> 16);
-    in[3 * i + 1] = static_cast<uint8_t>(rgb[i] >> 8);
-    in[3 * i + 2] = static_cast<uint8_t>(rgb[i]);
-  }
+  // BM_RGBTRIPLETS are RGBTRIPLE structures: blue, green, red in memory.
+  std::vector<RGBTRIPLE> in(rgb.size()), out(rgb.size());
+  for (size_t i = 0; i < rgb.size(); ++i)
+    in[i] = RGBTRIPLE{static_cast<BYTE>(rgb[i]), static_cast<BYTE>(rgb[i] >> 8), static_cast<BYTE>(rgb[i] >> 16)};
   const auto count = static_cast<DWORD>(rgb.size());
   if (!TranslateBitmapBits(transform.get(), in.data(), BM_RGBTRIPLETS, count, 1, 0, out.data(), BM_RGBTRIPLETS, 0,
                            nullptr, 0))
     return {};
   std::vector<uint32_t> shown(rgb.size());
   for (size_t i = 0; i < rgb.size(); ++i)
-    shown[i] = (uint32_t{out[3 * i]} << 16) | (uint32_t{out[3 * i + 1]} << 8) | out[3 * i + 2];
+    shown[i] = (uint32_t{out[i].rgbtRed} << 16) | (uint32_t{out[i].rgbtGreen} << 8) | out[i].rgbtBlue;
   return shown;
 }
 
