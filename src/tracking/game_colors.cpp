@@ -24,7 +24,9 @@ void GameColors::Use(const MonitorColors& monitor, ColorConverter& converter) {
   // A profile the library cannot use leaves the references as they are: the capture is then
   // compared as sRGB, and refused when it does not match.
   const std::vector<Color> shown = converter.FromSrgb(monitor.profile, references);
-  if (shown.empty() || !shown_.Assign(references, shown) || shown_.Unchanged()) return;
+  // An sRGB profile, converted into by an 8-bit transform, gives every colour back within a level
+  // of itself: that monitor shows sRGB, and is compared exactly as one.
+  if (shown.empty() || !shown_.Assign(references, shown) || shown_.MovesAtMost(1)) return;
   converted_ = true;
   const GameScreen probe{Image{}, GamePlace{}, &shown_};
   kindsAlike_ = vorlint::KindsLookAlike(ShownPalette(probe));

@@ -30,7 +30,7 @@ class GameColors {
   // The screen a step compares: with the references as the monitor shows them, or as the game
   // draws them. Until one is decided, the capture decides on sure sight of the game (the
   // converted colours first); without it the step compares with the converted ones. A monitor
-  // whose profile leaves every reference as it is compares exactly as sRGB.
+  // whose profile moves no reference by more than a level (sRGB itself) compares exactly as sRGB.
   GameScreen ScreenFor(const Image& image, const GamePlace& place);
 
   // A step saw nothing of the game: the next one asks afresh which colours it shows.

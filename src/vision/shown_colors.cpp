@@ -1,5 +1,7 @@
 #include "vision/shown_colors.h"
 
+#include "vision/color_near.h"
+
 namespace vorlint {
 
 bool ShownColors::Assign(std::span<const Color> references, std::span<const Color> shown) {
@@ -21,9 +23,9 @@ bool ShownColors::Assign(std::span<const Color> references, std::span<const Colo
   return true;
 }
 
-bool ShownColors::Unchanged() const {
+bool ShownColors::MovesAtMost(int16_t levels) const {
   for (int32_t slot = 0; slot < kSlots; ++slot)
-    if (used_[slot] && keys_[slot] != values_[slot]) return false;
+    if (used_[slot] && !ColorNear(keys_[slot], values_[slot], static_cast<int16_t>(levels + 1))) return false;
   return true;
 }
 

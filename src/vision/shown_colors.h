@@ -28,8 +28,8 @@ class ShownColors {
     }
   }
 
-  // Every reference shows as itself: the monitor shows sRGB, near enough for 8 bits.
-  bool Unchanged() const;
+  // Every reference shows within `levels` of itself in each channel.
+  bool MovesAtMost(int16_t levels) const;
 
  private:
   static constexpr uint32_t Slot(Color c) { return (static_cast<uint32_t>(c) * 2654435761u >> 25) % kSlots; }

@@ -12,7 +12,7 @@ namespace {
 
 // A real display profile is some kilobytes, a large LUT profile a few megabytes.
 constexpr ULONGLONG kMaxProfileBytes = 16 * 1024 * 1024;
-constexpr DWORD kAdvancedColorRefreshMs = 1000;
+constexpr DWORD kRefreshMs = 1000;
 
 // The file name Windows gives the monitor's profile, as a full path; empty when it has none.
 std::wstring ProfilePathOf(const MONITORINFOEXW& info) {
@@ -85,22 +85,26 @@ AdvancedColor AdvancedColorOf(const wchar_t* device) {
 
 MonitorColors MonitorColorReader::ColorsOf(const RECT& area) {
   HMONITOR monitor = MonitorFromRect(&area, MONITOR_DEFAULTTONEAREST);
-  MONITORINFOEXW info{};
-  info.cbSize = sizeof(info);
-  if (monitor == nullptr || !GetMonitorInfoW(monitor, &info)) return MonitorColors{};
   const DWORD now = GetTickCount();
-  if (monitor != monitor_ || !advancedKnown_ || now - advancedAskedAt_ >= kAdvancedColorRefreshMs) {
-    advanced_ = AdvancedColorOf(info.szDevice);
-    advancedAskedAt_ = now;
-    advancedKnown_ = true;
+  if (monitor != monitor_ || now - askedAt_ >= kRefreshMs) {
+    MONITORINFOEXW info{};
+    info.cbSize = sizeof(info);
+    if (monitor == nullptr || !GetMonitorInfoW(monitor, &info)) return MonitorColors{};
+    Refresh(monitor, info);
+    askedAt_ = now;
   }
+  return MonitorColors{profile_, advanced_};
+}
+
+void MonitorColorReader::Refresh(HMONITOR monitor, const MONITORINFOEXW& info) {
+  advanced_ = AdvancedColorOf(info.szDevice);
   const std::wstring path = ProfilePathOf(info);
   WIN32_FILE_ATTRIBUTE_DATA file{};
   if (path.empty() || !GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &file)) {
     monitor_ = monitor;
     path_.clear();
     profile_.clear();
-    return MonitorColors{{}, advanced_};
+    return;
   }
   const ULONGLONG size = (ULONGLONG{file.nFileSizeHigh} << 32) | file.nFileSizeLow;
   if (monitor != monitor_ || path != path_ || size != fileSize_ || CompareFileTime(&file.ftLastWriteTime, &written_) != 0) {
@@ -110,7 +114,6 @@ MonitorColors MonitorColorReader::ColorsOf(const RECT& area) {
     written_ = file.ftLastWriteTime;
     profile_ = ReadProfile(path, size);
   }
-  return MonitorColors{profile_, advanced_};
 }
 
 std::vector<Color> MscmsConverter::FromSrgb(std::span<const uint8_t> profile, std::span<const Color> colors) {

@@ -15,20 +15,22 @@ class MonitorColorReader {
  public:
   // The monitor that holds most of `area` (the nearest when none does): the ICC profile that
   // Windows associates with it (GetICMProfile on the monitor's DC, the file read whole) and
-  // whether HDR or automatic colour management is on. Asked every step: the file is read again
-  // only when its name, size or time of writing changed, and the display configuration is asked
-  // at most once a second.
+  // whether HDR or automatic colour management is on. Asked every step: the system is asked
+  // again at most once a second for the same monitor, and the file is read again only when its
+  // name, size or time of writing changed.
   MonitorColors ColorsOf(const RECT& area);
 
  private:
+  // Asks the system about `monitor` now.
+  void Refresh(HMONITOR monitor, const MONITORINFOEXW& info);
+
   HMONITOR monitor_ = nullptr;
   std::wstring path_;
   ULONGLONG fileSize_ = 0;
   FILETIME written_{};
   std::vector<uint8_t> profile_;
   AdvancedColor advanced_ = AdvancedColor::Off;
-  DWORD advancedAskedAt_ = 0;
-  bool advancedKnown_ = false;
+  DWORD askedAt_ = 0;
 };
 
 class MscmsConverter final : public ColorConverter {

@@ -43,9 +43,10 @@ TEST(ShownColors, PairsEachReferenceWithItsShownColour) {
   EXPECT_EQ(shown.Of(Rgb(1, 2, 3)), Rgb(4, 5, 6));
   EXPECT_EQ(shown.Of(Rgb(200, 100, 50)), Rgb(190, 110, 40));
   EXPECT_EQ(shown.Of(Rgb(9, 9, 9)), Rgb(9, 9, 9)) << "a colour never assigned is its own";
-  EXPECT_FALSE(shown.Unchanged());
+  EXPECT_FALSE(shown.MovesAtMost(9));
+  EXPECT_TRUE(shown.MovesAtMost(10));
   EXPECT_TRUE(shown.Assign(references, references));
-  EXPECT_TRUE(shown.Unchanged());
+  EXPECT_TRUE(shown.MovesAtMost(0));
   // Lists of different lengths, or more colours than fit, leave it as it was.
   EXPECT_FALSE(shown.Assign(references, std::vector<Color>{Rgb(4, 5, 6)}));
   std::vector<Color> many;
