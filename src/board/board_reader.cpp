@@ -42,8 +42,22 @@ bool ShowsDifficulty(const GameScreen& screen) {
 }
 
 bool ResemblesBoard(const GameScreen& screen, int16_t tolerance) {
-  return screen.SamplesAt(710, 11).AnyNear(screen.Shown(kDifficultyColor), tolerance) &&
-         screen.SamplesAt(33, 387).AnyNear(screen.Shown(kRowWarningColor), tolerance);
+  if (!screen.SamplesAt(710, 11).AnyNear(screen.Shown(kDifficultyColor), tolerance) ||
+      !screen.SamplesAt(33, 387).AnyNear(screen.Shown(kRowWarningColor), tolerance))
+    return false;
+  const Palette palette = ShownPalette(screen);
+  int32_t tiles = 0;
+  for (int32_t c = 1; c <= kBoardSize; ++c) {
+    const PixelSamples a = screen.SamplesAt(CellLeft(c) + 42, CellTop(kBoardSize) + 23);
+    const PixelSamples b = screen.SamplesAt(CellLeft(c) + 35, CellTop(kBoardSize) + 8);
+    for (const Color reference : palette) {
+      if (a.AnyNear(reference, tolerance) || b.AnyNear(reference, tolerance)) {
+        ++tiles;
+        break;
+      }
+    }
+  }
+  return 2 * tiles > kBoardSize;
 }
 
 std::vector<Color> BoardReferenceColors() {

@@ -37,8 +37,9 @@ bool ShowsDifficulty(const GameScreen& screen);
 BoardLook LookAtBoard(const GameScreen& screen);
 
 // Whether the difficulty marker and the row-warning point both show their colours within the
-// wider `tolerance`: the screen resembles a board, whether or not its colours are right. Never a
-// reason to read it, only to word what the status line says.
+// wider `tolerance`, and most cells of the bottom row (where tiles always lie during a game) show
+// a tile's colour within it: the screen resembles a board, whether or not its colours are right.
+// Never a reason to read it, only to word what the status line says.
 bool ResemblesBoard(const GameScreen& screen, int16_t tolerance);
 
 // Every reference colour the reader compares against: the palette, the marker and the warning.

@@ -15,10 +15,6 @@ namespace {
 constexpr int16_t kResemblanceTolerance = 48;
 }  // namespace
 
-bool ResemblesGame(const GameScreen& screen) {
-  for (const ButtonCheck& check : kButtonChecks)
-    if (TwoPointTest(screen, check.a, check.b, kResemblanceTolerance)) return true;
-  return ResemblesBoard(screen, kResemblanceTolerance);
-}
+bool ResemblesGame(const GameScreen& screen) { return ResemblesBoard(screen, kResemblanceTolerance); }
 
 }  // namespace vorlint

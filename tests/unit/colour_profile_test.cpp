@@ -19,6 +19,7 @@
 #include "tracking/game_colors.h"
 #include "tracking/game_evidence.h"
 #include "tracking/zoom_hint.h"
+#include "vision/bmp_reader.h"
 #include "vision/button_checks.h"
 #include "vision/shown_colors.h"
 
@@ -117,33 +118,55 @@ TEST(GameColors, ChoosesTheColoursTheGameShowsOnSureSightOnly) {
   }
 }
 
+// A practice screenshot as the capture of a step would hold it, the game at (37, 21).
+class Screenshot {
+ public:
+  explicit Screenshot(const std::string& bmp) : image_(std::get<OwnedImage>(DecodeBmp(bmp))) {}
+  const Image View() const { return image_.View(); }
+
+ private:
+  OwnedImage image_;
+};
+
 TEST(GameColors, TheUnseenGameHintNamesTheCure) {
   LcmsConverter converter;
-  const Point origin{10, 10};
-  const GamePlace place{origin, {}};
-  fixtures::ScreenPainter nothing({900, 700}, origin);
-  // The marker and the warning point 20 levels off: the game's page with its colours off.
-  fixtures::ScreenPainter off({900, 700}, origin);
-  off.Paint(710, 11, Rgb(205, 155, 82) + Rgb(20, 0, 0));
-  off.Paint(33, 387, Rgb(209, 176, 118) - Rgb(20, 0, 0));
+  const GamePlace place{Point{37, 21}, {}};
+  using practice::Screen;
+  sim::ConvertedPixels intoP3(*SrgbTransform::Make(Profile("p3")));
+  sim::ConvertedPixels washedOut(*SrgbTransform::Make(Profile("washed-out")));
+  const Screenshot board(fixtures::PracticeScreenshot(Screen::Board, 7, 9, place.origin));
+  const Screenshot boardInP3(fixtures::PracticeScreenshot(Screen::Board, 7, 9, place.origin, nullptr, 100, &intoP3));
+  const Screenshot boardWashedOut(fixtures::PracticeScreenshot(Screen::Board, 7, 1, place.origin, nullptr, 100, &washedOut));
+  // Another browser zoom: nothing of the game where the program looks, though the page is the
+  // game's and its colours are right.
+  const Screenshot boardZoomed(fixtures::PracticeScreenshot(Screen::Board, 7, 9, place.origin, nullptr, 125));
+  const Screenshot dialogZoomed(fixtures::PracticeScreenshot(Screen::Next, 7, 1, place.origin, nullptr, 110));
   struct Case {
+    const char* what;
     AdvancedColor advanced;
-    const fixtures::ScreenPainter* screen;
+    const Screenshot& shot;
     const char* caption;
   } cases[] = {
-      {AdvancedColor::Off, &nothing, kZoomHintCaption},
-      {AdvancedColor::Off, &off, kColorsOffCaption},
-      {AdvancedColor::Hdr, &nothing, kHdrCaption},
-      {AdvancedColor::AutoColor, &off, kAutoColorCaption},
+      {"a board at another zoom", AdvancedColor::Off, boardZoomed, kZoomHintCaption},
+      {"a dialog at another zoom", AdvancedColor::Off, dialogZoomed, kZoomHintCaption},
+      {"a board drawn into a profile the system does not report", AdvancedColor::Off, boardInP3, kColorsOffCaption},
+      {"a board washed out", AdvancedColor::Off, boardWashedOut, kColorsOffCaption},
+      {"HDR reported", AdvancedColor::Hdr, boardWashedOut, kHdrCaption},
+      {"HDR reported, the zoom wrong too", AdvancedColor::Hdr, boardZoomed, kHdrCaption},
+      {"automatic colour management reported", AdvancedColor::AutoColor, boardInP3, kAutoColorCaption},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.caption);
+    SCOPED_TRACE(c.what);
     GameColors colors;
     colors.Use(MonitorColors{{}, c.advanced}, converter);
-    const GameScreen screen = colors.ScreenFor(c.screen->Screen().image, place);
+    const GameScreen screen = colors.ScreenFor(c.shot.View(), place);
+    EXPECT_EQ(FirstMatchingCheck(screen), nullptr);
     EXPECT_FALSE(ShowsDifficulty(screen));
     EXPECT_STREQ(UnseenGameCaption(colors, screen), c.caption);
   }
+  GameColors colors;
+  colors.Use(MonitorColors{}, converter);
+  EXPECT_TRUE(ShowsGameSurely(colors.ScreenFor(board.View(), place))) << "the same board, as drawn, is seen";
 }
 
 struct Result {
