@@ -2,7 +2,7 @@
 
 #include <icm.h>
 
-#include <memory>
+#include <cwchar>
 
 #include "winkit/color_transform_win.h"
 
