@@ -2,6 +2,8 @@
 // that knows where on the screen it was taken.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "base/geometry.h"
@@ -16,6 +18,9 @@ constexpr Color Rgb(int red, int green, int blue) { return red + 256 * green + 6
 // The colour a point outside the image reads as: all bits set.
 constexpr Color kInvalidColor = -1;
 
+// The most parts an image can be taken in (see Image::parts).
+constexpr int32_t kMaxImageParts = 8;
+
 // Pixels are stored 0x00RRGGBB (blue in the lowest byte), row after row from the top,
 // `stride` pixels apart. The view does not own the memory.
 struct Image {
@@ -24,13 +29,24 @@ struct Image {
   int32_t stride = 0;
   const uint32_t* pixels = nullptr;
   Point origin;  // the screen point (virtual-screen coordinates) of the top-left pixel
+  // An image taken in parts holds only the pixels inside them (screen rectangles): a point
+  // elsewhere reads as outside the image. None: the whole image was taken.
+  std::array<Rect, kMaxImageParts> parts{};
+  int32_t partCount = 0;
 
-  // The colour at a screen point; kInvalidColor outside the image.
+  // The colour at a screen point; kInvalidColor outside the image or its parts.
   Color PixelAt(int32_t x, int32_t y) const {
     const int64_t column = int64_t{x} - origin.x, row = int64_t{y} - origin.y;
-    if (column < 0 || row < 0 || column >= width || row >= height) return kInvalidColor;
+    if (column < 0 || row < 0 || column >= width || row >= height || !InParts(Point{x, y})) return kInvalidColor;
     const uint32_t p = pixels[row * stride + column];
     return static_cast<Color>(((p >> 16) & 0xFF) | (p & 0xFF00) | ((p & 0xFF) << 16));
+  }
+
+  bool InParts(Point p) const {
+    if (partCount == 0) return true;
+    for (int32_t i = 0; i < partCount; ++i)
+      if (parts[static_cast<std::size_t>(i)].Contains(p)) return true;
+    return false;
   }
 };
 

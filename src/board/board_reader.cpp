@@ -9,9 +9,7 @@ constexpr int16_t kTolerance = 9;
 constexpr Color kDifficultyColor = Rgb(205, 155, 82);
 constexpr Color kRowWarningColor = Rgb(209, 176, 118);
 
-// Cell (c, r) has its origin at (185 + 45 (c - 1), 120 + 45 (r - 1)) from the game origin.
-constexpr int32_t CellLeft(int32_t column) { return 185 + 45 * (column - 1); }
-constexpr int32_t CellTop(int32_t row) { return 120 + 45 * (row - 1); }
+PixelSamples SamplesAtPoint(const GameScreen& screen, Point p) { return screen.SamplesAt(p.x, p.y); }
 }  // namespace
 
 BoardVerdict AcceptBoard(const Board& scanned, BoardCell specialCell) {
@@ -38,18 +36,18 @@ BoardVerdict AcceptBoard(const Board& scanned, BoardCell specialCell) {
 }
 
 bool ShowsDifficulty(const GameScreen& screen) {
-  return screen.SamplesAt(710, 11).AnyNear(screen.Shown(kDifficultyColor), kTolerance);
+  return SamplesAtPoint(screen, kDifficultyPoint).AnyNear(screen.Shown(kDifficultyColor), kTolerance);
 }
 
 bool ResemblesBoard(const GameScreen& screen, int16_t tolerance) {
-  if (!screen.SamplesAt(710, 11).AnyNear(screen.Shown(kDifficultyColor), tolerance) ||
-      !screen.SamplesAt(33, 387).AnyNear(screen.Shown(kRowWarningColor), tolerance))
+  if (!SamplesAtPoint(screen, kDifficultyPoint).AnyNear(screen.Shown(kDifficultyColor), tolerance) ||
+      !SamplesAtPoint(screen, kRowWarningPoint).AnyNear(screen.Shown(kRowWarningColor), tolerance))
     return false;
   const Palette palette = ShownPalette(screen);
   int32_t tiles = 0;
   for (int32_t c = 1; c <= kBoardSize; ++c) {
-    const PixelSamples a = screen.SamplesAt(CellLeft(c) + 42, CellTop(kBoardSize) + 23);
-    const PixelSamples b = screen.SamplesAt(CellLeft(c) + 35, CellTop(kBoardSize) + 8);
+    const PixelSamples a = SamplesAtPoint(screen, CellSampleA(c, kBoardSize));
+    const PixelSamples b = SamplesAtPoint(screen, CellSampleB(c, kBoardSize));
     for (const Color reference : palette) {
       if (a.AnyNear(reference, tolerance) || b.AnyNear(reference, tolerance)) {
         ++tiles;
@@ -73,14 +71,14 @@ BoardLook LookAtBoard(const GameScreen& screen) {
     look.verdict.status = "No difficulty";
     return look;
   }
-  look.rowWarning = !screen.SamplesAt(33, 387).AnyNear(screen.Shown(kRowWarningColor), kTolerance);
+  look.rowWarning = !SamplesAtPoint(screen, kRowWarningPoint).AnyNear(screen.Shown(kRowWarningColor), kTolerance);
   const Palette palette = ShownPalette(screen);
   Board scanned;
   BoardCell specialCell{-1, 0};
   for (int32_t c = 1; c <= kBoardSize; ++c) {
     for (int32_t r = 1; r <= kBoardSize; ++r) {
-      const CellSight sight = ClassifyCell(screen.SamplesAt(CellLeft(c) + 42, CellTop(r) + 23),
-                                           screen.SamplesAt(CellLeft(c) + 35, CellTop(r) + 8), palette);
+      const CellSight sight = ClassifyCell(SamplesAtPoint(screen, CellSampleA(c, r)),
+                                           SamplesAtPoint(screen, CellSampleB(c, r)), palette);
       scanned.At(c, r) = sight.kind;
       if (sight.special) specialCell = BoardCell{c, r};
     }

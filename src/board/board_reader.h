@@ -30,6 +30,14 @@ struct BoardLook {
   bool rowWarning = false;  // a new row rises after the next move
 };
 
+// Where the reader looks, as offsets from the game origin at 100 %: the difficulty marker, the
+// row warning, and the two samples of each cell (column and row 1 to 10).
+inline constexpr Point kDifficultyPoint{710, 11};
+inline constexpr Point kRowWarningPoint{33, 387};
+// Cell (c, r) has its origin at (185 + 45 (c - 1), 120 + 45 (r - 1)) from the game origin.
+constexpr Point CellSampleA(int32_t column, int32_t row) { return Point{185 + 45 * (column - 1) + 42, 120 + 45 * (row - 1) + 23}; }
+constexpr Point CellSampleB(int32_t column, int32_t row) { return Point{185 + 45 * (column - 1) + 35, 120 + 45 * (row - 1) + 8}; }
+
 // Whether the capture shows the difficulty marker: the game is on and the board can be read.
 bool ShowsDifficulty(const GameScreen& screen);
 

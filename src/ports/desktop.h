@@ -54,6 +54,10 @@ class Desktop {
   // kept between captures. The image knows its place on the screen; points outside it read as
   // kInvalidColor. It stays valid until the next capture.
   virtual Image CaptureArea(Rect area) = 0;
+  // The same area, but only the pixels inside `parts` (at most kMaxImageParts, each inside
+  // `area`) are copied, one transfer each: the image reads as outside it everywhere else. For a
+  // look at a few known places of a large area, at a fraction of its cost.
+  virtual Image CaptureParts(Rect area, const Rect* parts, int32_t count) = 0;
   // The dots per inch at which the window is drawn: 96 at 100 % display scaling, 120 at 125 %.
   virtual int32_t WindowDpi(WindowHandle window) = 0;
   // How the monitor that holds most of `area` shows colours (the one nearest to it when it is on
@@ -61,6 +65,9 @@ class Desktop {
   virtual MonitorColors ColorsOfMonitor(Rect area) = 0;
   // The colour library that converts into such a monitor's profile.
   virtual ColorConverter& Converter() = 0;
+  // The work area of the monitor the window is on (or nearest to): the monitor less its taskbar
+  // and docked bars, where a window can lie wholly visible.
+  virtual Rect WorkArea(WindowHandle window) = 0;
 
   // Input.
   virtual Point CursorPos() = 0;

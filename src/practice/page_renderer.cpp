@@ -199,10 +199,12 @@ void DrawTile(PageCanvas& canvas, const Tile& t, int32_t x0, int32_t y0) {
       c.Fill({x0 + 3, y0 + 3, x0 + 5, y0 + 43}, kIceRim);
     }
   }
-  // The marking colour in one pixel, ringed by a near shade.
+  // The marking colour in a patch of 3 x 3 pixels around the sample point, ringed by a near shade:
+  // wide enough that a browser's smoothing at any zoom from 67 % up leaves a pure pixel of it near
+  // the point, narrow enough that a reader two pixels off reads the ring.
   const PagePoint m = TileMarkPoint(t);
-  c.Fill({x0 + m.x - 1, y0 + m.y - 1, x0 + m.x + 2, y0 + m.y + 2}, Ring(TileMark(t)));
-  c.Set(x0 + m.x, y0 + m.y, TileMark(t));
+  c.Fill({x0 + m.x - 2, y0 + m.y - 2, x0 + m.x + 3, y0 + m.y + 3}, Ring(TileMark(t)));
+  c.Fill({x0 + m.x - 1, y0 + m.y - 1, x0 + m.x + 2, y0 + m.y + 2}, TileMark(t));
 }
 
 void DrawBurst(PageCanvas& canvas, int32_t x0, int32_t y0, double progress) {

@@ -15,11 +15,11 @@ Pixel Blend(Pixel a, Pixel b, int32_t w) {
 
 }  // namespace
 
-std::vector<ScaledPage::Tap> ScaledPage::Taps(int32_t length, int32_t scaledLength, int32_t percent) {
+std::vector<ScaledPage::Tap> ScaledPage::Taps(int32_t length, int32_t scaledLength, PageScale scale) {
   std::vector<Tap> taps(static_cast<size_t>(scaledLength));
   for (int32_t i = 0; i < scaledLength; ++i) {
     // The centre of scaled pixel i, in page pixels.
-    const double at = (i + 0.5) * 100.0 / percent - 0.5;
+    const double at = (i + 0.5) * scale.denominator / scale.numerator - 0.5;
     const double low = std::floor(at);
     Tap& tap = taps[static_cast<size_t>(i)];
     tap.first = static_cast<int32_t>(low);
@@ -38,13 +38,13 @@ std::vector<ScaledPage::Tap> ScaledPage::Taps(int32_t length, int32_t scaledLeng
   return taps;
 }
 
-void ScaledPage::Render(const PageCanvas& page, int32_t percent) {
-  if (percent != percent_) {
-    percent_ = percent;
-    width_ = ScaledLength(kPageWidth, percent);
-    height_ = ScaledLength(kPageHeight, percent);
-    columns_ = Taps(kPageWidth, width_, percent);
-    rows_ = Taps(kPageHeight, height_, percent);
+void ScaledPage::Render(const PageCanvas& page, PageScale scale) {
+  if (!(scale == scale_)) {
+    scale_ = scale;
+    width_ = ScaledLength(kPageWidth, scale);
+    height_ = ScaledLength(kPageHeight, scale);
+    columns_ = Taps(kPageWidth, width_, scale);
+    rows_ = Taps(kPageHeight, height_, scale);
     pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_), 0);
     drawn_.clear();
   }

@@ -1,5 +1,5 @@
-// The page as a browser shows a fixed-size game at a display scaling other than 100 %: every
-// page pixel enlarged (or reduced) by percent / 100 with bilinear smoothing, so that edges blur
+// The page as a browser shows a fixed-size game at a display scaling or zoom other than 100 %:
+// every page pixel enlarged (or reduced) by the scale with bilinear smoothing, so that edges blur
 // as they do on a real scaled desktop.
 #pragma once
 
@@ -10,25 +10,45 @@
 
 namespace vorlint::practice {
 
-// A length of the page at 100 % as it is shown at `percent`: rounded to the nearest pixel,
-// halves up.
-constexpr int32_t ScaledLength(int32_t length, int32_t percent) { return (length * percent * 2 + 100) / 200; }
+// The factor a page is drawn at: the display scaling times the browser's zoom, as an exact
+// fraction (125 % at a zoom of 90 % is 9 / 8).
+struct PageScale {
+  int32_t numerator = 1;
+  int32_t denominator = 1;
+
+  constexpr PageScale() = default;
+  // A whole percentage: 150 is 3 / 2.
+  constexpr PageScale(int32_t percent) : numerator(percent), denominator(100) {}  // NOLINT: a percentage is a scale
+  constexpr PageScale(int32_t n, int32_t d) : numerator(n), denominator(d) {}
+  constexpr PageScale Times(PageScale other) const {
+    return PageScale(numerator * other.numerator, denominator * other.denominator);
+  }
+  constexpr bool IsOne() const { return numerator == denominator; }
+  friend constexpr bool operator==(PageScale a, PageScale b) {
+    return int64_t{a.numerator} * b.denominator == int64_t{b.numerator} * a.denominator;
+  }
+};
+
+// A length of the page at 100 % as it is shown at `scale`: rounded to the nearest pixel, halves up.
+constexpr int32_t ScaledLength(int32_t length, PageScale scale) {
+  return static_cast<int32_t>((int64_t{length} * scale.numerator * 2 + scale.denominator) / (2 * int64_t{scale.denominator}));
+}
 
 // The page pixel under a point of the scaled page: where a click there lands in the game. Points
 // left of or above the page (a captured drag goes there) stay off it: the division rounds down.
-constexpr PagePoint PagePointAt(PagePoint scaled, int32_t percent) {
-  const auto at = [percent](int32_t v) {
-    const int32_t n = v * 200 + 100, d = 2 * percent;
-    return n / d - (n % d < 0 ? 1 : 0);
+constexpr PagePoint PagePointAt(PagePoint scaled, PageScale scale) {
+  const auto at = [scale](int32_t v) {
+    const int64_t n = (2 * int64_t{v} + 1) * scale.denominator, d = 2 * int64_t{scale.numerator};
+    return static_cast<int32_t>(n / d - (n % d < 0 ? 1 : 0));
   };
   return PagePoint{at(scaled.x), at(scaled.y)};
 }
 
 class ScaledPage {
  public:
-  // Draws `page` at `percent` (at least 25). 100 copies it as it is. Only the scaled pixels
+  // Draws `page` at `scale` (at least 1 / 4). 100 % copies it as it is. Only the scaled pixels
   // whose page pixels changed since the last call are drawn again.
-  void Render(const PageCanvas& page, int32_t percent);
+  void Render(const PageCanvas& page, PageScale scale);
 
   int32_t Width() const { return width_; }
   int32_t Height() const { return height_; }
@@ -43,9 +63,9 @@ class ScaledPage {
     int32_t second = 0;
     int32_t weight = 0;
   };
-  static std::vector<Tap> Taps(int32_t length, int32_t scaledLength, int32_t percent);
+  static std::vector<Tap> Taps(int32_t length, int32_t scaledLength, PageScale scale);
 
-  int32_t percent_ = 0;
+  PageScale scale_{0, 1};
   int32_t width_ = 0;
   int32_t height_ = 0;
   std::vector<Tap> columns_;

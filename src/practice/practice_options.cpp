@@ -7,7 +7,8 @@ namespace vorlint::practice {
 
 const char* const kPracticeUsage =
     "usage: stackem-practice [--seed N] [--title 1-4] [--resume | --start SCREEN] [--level N]\n"
-    "                        [--animation MS] [--log FILE] [--scale PERCENT] [--profile FILE.icc]\n"
+    "                        [--animation MS] [--log FILE] [--scale PERCENT] [--zoom PERCENT]\n"
+    "                        [--profile FILE.icc]\n"
     "  --seed N        the same seed plays the same game (0 to 18446744073709551615)\n"
     "  --title N       the window title of browser 1 to 4 (default 1)\n"
     "  --resume        open on the \"Continue Game\" dialog\n"
@@ -18,6 +19,8 @@ const char* const kPracticeUsage =
     "  --log FILE      write one line per event to FILE\n"
     "  --scale PERCENT draw the window at this display scaling, 50 to 500 (default: the\n"
     "                  monitor's, as Windows sets it), the game enlarged as a browser does\n"
+    "  --zoom PERCENT  the browser's zoom, 25 to 500 (default 100): the page is drawn at the\n"
+    "                  display scaling times the zoom; 33 and 67 are the browser's thirds\n"
     "  --profile FILE  draw the page converted from sRGB into this ICC colour profile, as a\n"
     "                  browser draws on a monitor that has it (default: sRGB as it is)\n";
 
@@ -50,7 +53,7 @@ ParsedOptions ParsePracticeOptions(const std::vector<std::string>& args) {
       continue;
     }
     if (name != "--seed" && name != "--title" && name != "--start" && name != "--level" && name != "--animation" &&
-        name != "--log" && name != "--scale" && name != "--profile")
+        name != "--log" && name != "--scale" && name != "--zoom" && name != "--profile")
       return Fail("unknown option \"" + name + "\"");
     if (i + 1 >= args.size()) return Fail(name + " needs a value");
     const std::string& value = args[++i];
@@ -76,6 +79,12 @@ ParsedOptions ParsePracticeOptions(const std::vector<std::string>& args) {
       if (!ParseNumber(value, kMinScalePercent, kMaxScalePercent, o.scalePercent))
         return Fail("--scale needs a percentage from " + std::to_string(kMinScalePercent) + " to " +
                     std::to_string(kMaxScalePercent) + ", not \"" + value + "\"");
+    } else if (name == "--zoom") {
+      int percent = 0;
+      if (!ParseNumber(value, kMinZoomPercent, kMaxZoomPercent, percent))
+        return Fail("--zoom needs a percentage from " + std::to_string(kMinZoomPercent) + " to " +
+                    std::to_string(kMaxZoomPercent) + ", not \"" + value + "\"");
+      o.zoom = ZoomOfPercent(percent);
     } else if (name == "--profile") {
       if (value.empty()) return Fail("--profile needs a file name");
       o.profilePath = value;
@@ -87,6 +96,12 @@ ParsedOptions ParsePracticeOptions(const std::vector<std::string>& args) {
   if (resume && startGiven) return Fail("--resume and --start cannot be used together");
   if (resume) o.game.start = Screen::ContinueGame;
   return ParsedOptions{o, ""};
+}
+
+PageScale ZoomOfPercent(int percent) {
+  if (percent == 33) return PageScale(1, 3);
+  if (percent == 67) return PageScale(2, 3);
+  return PageScale(percent);
 }
 
 const char* WindowTitle(const PracticeOptions& options) { return kWindowTitles[options.title - 1]; }

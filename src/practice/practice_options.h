@@ -1,5 +1,5 @@
 // The practice game's command line: --seed N, --title N, --resume, --start SCREEN, --level N,
-// --animation MS, --log FILE, --scale PERCENT, --profile FILE.icc, --help.
+// --animation MS, --log FILE, --scale PERCENT, --zoom PERCENT, --profile FILE.icc, --help.
 #pragma once
 
 #include <array>
@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "practice/page_scaler.h"
 #include "practice/practice_game.h"
 
 namespace vorlint::practice {
@@ -26,6 +27,7 @@ struct PracticeOptions {
   int title = 1;           // 1 to 4, an index into kWindowTitles from 1
   std::string logPath;     // empty: no log
   int scalePercent = 0;    // the display scaling to draw at; 0 follows the monitor's
+  PageScale zoom;          // the browser's zoom: the page is drawn at the display scaling times this
   std::string profilePath;  // the ICC profile the page is converted into, as a browser does; empty: sRGB
   bool help = false;
 };
@@ -43,6 +45,11 @@ const char* WindowTitle(const PracticeOptions& options);
 // The display scaling percentages --scale takes: Windows offers 100 to 500; less shrinks the game.
 constexpr int kMinScalePercent = 50;
 constexpr int kMaxScalePercent = 500;
+
+// The zoom percentages --zoom takes, as a browser offers them; 33 and 67 are the exact thirds.
+constexpr int kMinZoomPercent = 25;
+constexpr int kMaxZoomPercent = 500;
+PageScale ZoomOfPercent(int percent);
 
 extern const char* const kPracticeUsage;
 

@@ -27,11 +27,22 @@ Rect SimDesktop::VirtualScreen() {
   return all;
 }
 
-int32_t SimDesktop::WindowDpi(WindowHandle window) {
+void SimDesktop::AddMonitor(SimMonitor monitor) {
+  monitors_.push_back(monitor);
+  if (monitor.taskbarHeight <= 0) return;
+  SimWindow taskbar;
+  taskbar.className = "Shell_TrayWnd";
+  taskbar.topmost = true;
+  taskbar.rect = Rect{monitor.rect.left, monitor.rect.bottom - monitor.taskbarHeight, monitor.rect.right, monitor.rect.bottom};
+  taskbar.fill = 0x202020;
+  AddWindow(std::move(taskbar));
+}
+
+const SimMonitor& SimDesktop::MonitorOf(WindowHandle window) {
   const SimWindow* w = Window(window);
   while (w != nullptr && w->parent != 0) w = Window(w->parent);
-  if (w == nullptr) return monitors_.front().dpi;
-  return MonitorOf(w->rect).dpi;
+  if (w == nullptr) return monitors_.front();
+  return MonitorOf(w->rect);
 }
 
 const SimMonitor& SimDesktop::MonitorOf(Rect area) const {
@@ -59,6 +70,10 @@ const SimMonitor& SimDesktop::MonitorOf(Rect area) const {
   }
   return *holder;
 }
+
+int32_t SimDesktop::WindowDpi(WindowHandle window) { return MonitorOf(window).dpi; }
+
+Rect SimDesktop::WorkArea(WindowHandle window) { return MonitorOf(window).WorkArea(); }
 
 int32_t SimDesktop::TickAt(int64_t time) const {
   return static_cast<int32_t>(static_cast<uint32_t>(tickAtStart_) + static_cast<uint32_t>(time));
@@ -247,19 +262,39 @@ WindowHandle SimDesktop::WindowFromPoint(Point p) {
 
 Image SimDesktop::CaptureArea(Rect area) {
   const Rect shot = Intersection(area, VirtualScreen());
-  const int32_t width = shot.Width(), height = shot.Height();
-  // Between monitors of different sizes the virtual screen shows black.
-  frame_.assign(static_cast<size_t>(width) * static_cast<size_t>(height), monitors_.size() == 1 ? kDesktopFill : 0);
-  if (monitors_.size() > 1)
-    for (const SimMonitor& m : monitors_) {
-      const Rect part = Intersection(m.rect, shot);
-      for (int32_t y = part.top; y < part.bottom; ++y) {
-        uint32_t* row = &frame_[static_cast<size_t>(y - shot.top) * static_cast<size_t>(width)];
-        std::fill(row + (part.left - shot.left), row + (part.right - shot.left), kDesktopFill);
-      }
+  frame_.assign(static_cast<size_t>(shot.Width()) * static_cast<size_t>(shot.Height()), 0);
+  PaintRegion(shot, shot);
+  return Image{shot.Width(), shot.Height(), shot.Width(), frame_.data(), Point{shot.left, shot.top}};
+}
+
+Image SimDesktop::CaptureParts(Rect area, const Rect* parts, int32_t count) {
+  const Rect shot = Intersection(area, VirtualScreen());
+  frame_.assign(static_cast<size_t>(shot.Width()) * static_cast<size_t>(shot.Height()), 0);
+  Image image{shot.Width(), shot.Height(), shot.Width(), frame_.data(), Point{shot.left, shot.top}};
+  for (int32_t i = 0; i < count && i < kMaxImageParts; ++i) {
+    const Rect part = Intersection(parts[i], shot);
+    PaintRegion(shot, part);
+    image.parts[static_cast<size_t>(image.partCount++)] = part;
+  }
+  return image;
+}
+
+// Paints what the screen shows inside `region` into frame_, which holds `shot`.
+void SimDesktop::PaintRegion(const Rect& shot, const Rect& region) {
+  const int32_t width = shot.Width();
+  auto fill = [&](const Rect& r, uint32_t color) {
+    for (int32_t y = r.top; y < r.bottom; ++y) {
+      uint32_t* row = &frame_[static_cast<size_t>(y - shot.top) * static_cast<size_t>(width)];
+      std::fill(row + (r.left - shot.left), row + (r.right - shot.left), color);
     }
+  };
+  // Between monitors of different sizes the virtual screen shows black.
+  if (monitors_.size() == 1)
+    fill(region, kDesktopFill);
+  else
+    for (const SimMonitor& m : monitors_) fill(Intersection(m.rect, region), kDesktopFill);
   auto paint = [&](SimWindow& w) {
-    const Rect part = Intersection(w.rect, shot);
+    const Rect part = Intersection(w.rect, region);
     for (int32_t y = part.top; y < part.bottom; ++y) {
       // The row's pixels from part.left on.
       uint32_t* row = &frame_[static_cast<size_t>(y - shot.top) * static_cast<size_t>(width) +
@@ -283,14 +318,13 @@ Image SimDesktop::CaptureArea(Rect area) {
   for (const SimMonitor& m : monitors_) {
     if (m.colors.advanced == AdvancedColor::Off) continue;
     if (!washedOut_) washedOut_.emplace(*SrgbTransform::Make(*MadeProfile("washed-out")));
-    const Rect part = Intersection(m.rect, shot);
+    const Rect part = Intersection(m.rect, region);
     for (int32_t y = part.top; y < part.bottom; ++y) {
       uint32_t* row = &frame_[static_cast<size_t>(y - shot.top) * static_cast<size_t>(width) +
                               static_cast<size_t>(part.left - shot.left)];
       washedOut_->Convert(row, row, static_cast<size_t>(part.Width()));
     }
   }
-  return Image{width, height, width, frame_.data(), Point{shot.left, shot.top}};
 }
 
 void SimDesktop::SetCtrlDown(bool down) {

@@ -55,16 +55,20 @@ struct SimWindow {
   std::function<void(InputEvent::Kind, Point)> onMouse;
 };
 
-// A monitor: its place on the virtual screen, the dots per inch it draws at (96 at 100 %), and
-// how it shows colours: its colour profile (none: sRGB) and whether HDR or automatic colour
-// management is on. A colour-managed window on it (the practice game's browser) converts its
-// page into the profile. With HDR or automatic colour management on, a capture of the monitor
-// comes out washed out, as Windows composes ordinary content there; otherwise it holds the
-// pixels as the windows drew them.
+// A monitor: its place on the virtual screen, the dots per inch it draws at (96 at 100 %), the
+// height of the taskbar along its bottom edge (0: none, or one that hides itself), and how it
+// shows colours: its colour profile (none: sRGB) and whether HDR or automatic colour management is
+// on. The taskbar is a topmost window over the monitor's bottom; the rest is the work area. A
+// colour-managed window on it (the practice game's browser) converts its page into the profile.
+// With HDR or automatic colour management on, a capture of the monitor comes out washed out, as
+// Windows composes ordinary content there; otherwise it holds the pixels as the windows drew them.
 struct SimMonitor {
   Rect rect;
   int32_t dpi = 96;
+  int32_t taskbarHeight = 0;
   MonitorColors colors{};
+
+  Rect WorkArea() const { return Rect{rect.left, rect.top, rect.right, rect.bottom - taskbarHeight}; }
 };
 
 class SimDesktop final : public Desktop {
@@ -76,7 +80,8 @@ class SimDesktop final : public Desktop {
   // negative coordinates, and must not overlap it or each other.
   void SetPrimaryDpi(int32_t dpi) { monitors_.front().dpi = dpi; }
   void SetPrimaryColors(MonitorColors colors) { monitors_.front().colors = std::move(colors); }
-  void AddMonitor(SimMonitor monitor) { monitors_.push_back(monitor); }
+  // A monitor with a taskbar gets its taskbar window.
+  void AddMonitor(SimMonitor monitor);
   const std::vector<SimMonitor>& Monitors() const { return monitors_; }
   // The monitor that holds most of `area`, or the one nearest to it when it is on none, as the
   // system picks a window's monitor.
@@ -136,11 +141,13 @@ class SimDesktop final : public Desktop {
   Size ScreenSize() override { return Size{monitors_.front().rect.Width(), monitors_.front().rect.Height()}; }
   Rect VirtualScreen() override;
   Image CaptureArea(Rect area) override;
+  Image CaptureParts(Rect area, const Rect* parts, int32_t count) override;
   // The DPI of the monitor that holds most of the window's top-level window, or of the one
   // nearest to it when it is on none, as the system picks a window's monitor.
   int32_t WindowDpi(WindowHandle window) override;
   MonitorColors ColorsOfMonitor(Rect area) override { return MonitorOf(area).colors; }
   LcmsConverter& Converter() override { return converter_; }
+  Rect WorkArea(WindowHandle window) override;
   Point CursorPos() override { return cursor_; }
   void SetCursorPos(Point p) override;
   bool CtrlPressedSinceLastLook() override;
@@ -174,6 +181,10 @@ class SimDesktop final : public Desktop {
   void Record(InputEvent event);
   void Deliver(InputEvent::Kind kind);
   void CountPoll();
+  void PaintRegion(const Rect& shot, const Rect& region);
+  // The monitor that holds most of the window's top-level window, or the one nearest to it when
+  // it is on none, as the system picks a window's monitor.
+  const SimMonitor& MonitorOf(WindowHandle window);
 
   std::vector<SimMonitor> monitors_;
   int64_t now_ = 0;

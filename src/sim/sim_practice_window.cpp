@@ -31,7 +31,7 @@ int32_t PercentOfDpi(int32_t dpi) { return (dpi * 100 + 48) / 96; }
 
 SimPracticeWindow::SimPracticeWindow(SimDesktop& desktop, const practice::PracticeOptions& options, LogSink log,
                                      Rect outer)
-    : desktop_(desktop), log_(std::move(log)), game_(options.game, log_, desktop.Now()) {
+    : desktop_(desktop), log_(std::move(log)), game_(options.game, log_, desktop.Now()), zoom_(options.zoom) {
   SimWindow top;
   top.title = practice::WindowTitle(options);
   top.className = "Chrome_WidgetWin_1";
@@ -110,7 +110,7 @@ void SimPracticeWindow::Refresh() {
   // A browser converts the page it composed into the monitor's profile.
   if (transform_) transform_->Convert(page_.pixels().data(), converted_.pixels().data(), page_.pixels().size());
   // The scaled copy is the costly part: drawn only when the page changed.
-  if (percent_ != 100) scaled_.Render(ShownPage(), percent_);
+  if (!PageScale().IsOne()) scaled_.Render(ShownPage(), PageScale());
   renderedVersion_ = game_.Version();
   rendered_ = true;
 }
@@ -132,7 +132,7 @@ void SimPracticeWindow::Thaw() {
 
 void SimPracticeWindow::PageRow(int32_t y, int32_t x0, int32_t x1, uint32_t* out) {
   Refresh();
-  const bool scaled = percent_ != 100;
+  const bool scaled = !PageScale().IsOne();
   const int32_t width = scaled ? scaled_.Width() : practice::kPageWidth;
   const int32_t height = scaled ? scaled_.Height() : practice::kPageHeight;
   // The page shows at the top-left of the page area; beyond it the browser paints white.
@@ -153,7 +153,7 @@ void SimPracticeWindow::OnMouse(InputEvent::Kind kind, Point at) {
   // A point left of or above the page area (the page keeps the mouse while the button is down)
   // is off the page at any scale.
   const practice::PagePoint shown{at.x, at.y};
-  const practice::PagePoint p = at.x >= 0 && at.y >= 0 ? practice::PagePointAt(shown, percent_) : shown;
+  const practice::PagePoint p = at.x >= 0 && at.y >= 0 ? practice::PagePointAt(shown, PageScale()) : shown;
   switch (kind) {
     case InputEvent::Kind::Down: game_.Press(p, desktop_.Now()); break;
     case InputEvent::Kind::Move: game_.MoveTo(p, desktop_.Now()); break;

@@ -1,8 +1,8 @@
 // The practice game as a browser window on the simulated desktop: a top-level window with one of
 // the game's browser titles, a frame of title bar, tabs and address bar, and below it a child of
-// class "Chrome_RenderWidgetHostHWND" whose top-left part shows the game's page. As a browser at
-// its default zoom, it draws frame and page at its monitor's display scaling (the page enlarged
-// with smoothing) and maps clicks back onto the page. It lays the child out again when resized,
+// class "Chrome_RenderWidgetHostHWND" whose top-left part shows the game's page. As a browser, it
+// draws its frame at its monitor's display scaling and the page at that scaling times its zoom
+// (enlarged or reduced with smoothing), and maps clicks back onto the page. It lays the child out again when resized,
 // and plays in the desktop's virtual time.
 #pragma once
 
@@ -44,6 +44,8 @@ class SimPracticeWindow {
   practice::PracticeGame& game() { return game_; }
   // The display scaling it draws at, in percent: its monitor's DPI over 96.
   int32_t Percent() const { return percent_; }
+  // The scale of the page: the display scaling times the browser's zoom.
+  practice::PageScale PageScale() const { return practice::PageScale(percent_).Times(zoom_); }
   // The profile it converts its page into from sRGB: none given (as at first), its monitor's, as
   // a browser does; an empty one, none at all (a browser told to ignore the profile draws sRGB as
   // it is); any other, that one whatever the monitor (a browser forced into another profile).
@@ -75,7 +77,8 @@ class SimPracticeWindow {
   LogSink log_;
   practice::PracticeGame game_;
   practice::PageCanvas page_;
-  practice::ScaledPage scaled_;  // the page as shown, when percent_ is not 100
+  practice::ScaledPage scaled_;  // the page as shown, when PageScale() is not 100 %
+  practice::PageScale zoom_;
   std::optional<std::vector<uint8_t>> pageProfile_;
   std::vector<uint8_t> profile_;            // the profile of its monitor, when it converts
   std::optional<ConvertedPixels> transform_;  // into profile_; none: the page is drawn as sRGB

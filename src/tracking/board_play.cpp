@@ -3,6 +3,7 @@
 #include "base/checked_math.h"
 #include "board/board_reader.h"
 #include "board/move_report.h"
+#include "tracking/game_capture.h"
 #include "tracking/refused_input.h"
 
 namespace vorlint {
@@ -16,8 +17,7 @@ bool StandsStill(Desktop& desktop, const GameScreen& screen, const ReadyBoard& f
                  MouseActuation& mouse) {
   mouse.WaitMs(kSecondLookMs);
   if (!mouse.IsRunning()) return false;
-  const BoardLook again =
-      LookAtBoard(GameScreen{desktop.CaptureArea(GameArea(screen.place)), screen.place, screen.colors});
+  const BoardLook again = LookAtBoard(CaptureGame(desktop, screen.place, screen.colors));
   return again.verdict.Playable() && SameLook(again.verdict.ready, again.rowWarning, first, firstWarning);
 }
 }  // namespace

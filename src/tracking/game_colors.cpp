@@ -52,6 +52,13 @@ GameScreen GameColors::ScreenFor(const Image& image, const GamePlace& place) {
   return asShown;
 }
 
+ColorCandidates GameColors::Candidates() const {
+  ColorCandidates candidates;
+  if (converted_ && choice_ != Choice::Plain) candidates.list[static_cast<size_t>(candidates.count++)] = &shown_;
+  if (!converted_ || choice_ != Choice::Converted) candidates.list[static_cast<size_t>(candidates.count++)] = nullptr;
+  return candidates;
+}
+
 const char* UnseenGameCaption(const GameColors& colors, const GameScreen& screen) {
   switch (colors.Advanced()) {
     case AdvancedColor::Hdr: return kHdrCaption;

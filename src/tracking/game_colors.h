@@ -4,6 +4,9 @@
 // profile, here, and which of the two the game shows is decided on sure sight of the game only.
 #pragma once
 
+#include <array>
+#include <cstdint>
+
 #include "base/display_scale.h"
 #include "base/image.h"
 #include "ports/monitor_colors.h"
@@ -20,6 +23,15 @@ inline constexpr const char* kAutoColorCaption = "Turn off Auto color management
 inline constexpr const char* kColorsOffCaption = "Colours are off: check settings";
 inline constexpr const char* kKindsAlikeCaption = "Colours too close: use sRGB";
 
+// The references a capture may show the game with, in the order to try them; nullptr stands for
+// the game's own sRGB colours.
+struct ColorCandidates {
+  std::array<const ShownColors*, 2> list{};
+  int32_t count = 0;
+  const ShownColors* const* begin() const { return list.data(); }
+  const ShownColors* const* end() const { return list.data() + count; }
+};
+
 class GameColors {
  public:
   // What the system reports of the game's monitor, every step. A profile other than the one in
@@ -35,6 +47,11 @@ class GameColors {
 
   // A step saw nothing of the game: the next one asks afresh which colours it shows.
   void LostSight() { choice_ = Choice::Undecided; }
+
+  // The references a search for the game at other zooms compares with: the ones decided on; while
+  // undecided, the converted ones first, then the game's own (a monitor whose profile changes no
+  // reference has the game's own only).
+  ColorCandidates Candidates() const;
 
   AdvancedColor Advanced() const { return monitor_.advanced; }
   // Whether `screen` compares with converted references that show two kinds of tile alike.

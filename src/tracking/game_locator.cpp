@@ -1,6 +1,7 @@
 #include "tracking/game_locator.h"
 
 #include "base/checked_math.h"
+#include "tracking/zoom_finder.h"
 
 namespace vorlint {
 
@@ -13,7 +14,8 @@ WindowHandle FindGameWindow(Desktop& desktop) {
 }
 }  // namespace
 
-bool LocateGame(Desktop& desktop, Form& form, MouseActuation& mouse, GamePlace& place) {
+bool LocateGame(Desktop& desktop, Form& form, MouseActuation& mouse, UnseenGame& unseen, GameColors& colors,
+                GamePlace& place) {
   const WindowHandle game = FindGameWindow(desktop);
   if (game == 0) {
     form.ReportInfo("Game not found");
@@ -36,13 +38,24 @@ bool LocateGame(Desktop& desktop, Form& form, MouseActuation& mouse, GamePlace& 
 
   const Rect outer = desktop.WindowRect(game);
   const Rect page = desktop.WindowRect(view);
-  const DisplayScale scale = DisplayScale::FromDpi(desktop.WindowDpi(view));
-  const Size expected = scale.Apply(kPageAreaSize);
+  const DisplayScale display = DisplayScale::FromDpi(desktop.WindowDpi(view));
+  const DisplayScale scale = display.Zoomed(unseen.Zoom());
+  const Size frame{CheckedAdd(outer.Width(), -page.Width()), CheckedAdd(outer.Height(), -page.Height())};
+  const Rect work = desktop.WorkArea(game);
+  // While the game goes unseen, a page area wide enough for the largest zoom that fits lets a game
+  // drawn larger than its page area show itself.
+  DisplayScale pageScale = scale;
+  if (unseen.Widened())
+    if (const std::optional<BrowserZoom> widest = LargestZoomInPlace(outer, frame, display, work))
+      if (display.Zoomed(*widest).Apply(kPageAreaSize.width) > scale.Apply(kPageAreaSize.width))
+        pageScale = display.Zoomed(*widest);
+  unseen.SetWidePage(pageScale == scale ? std::nullopt : std::optional<DisplayScale>(pageScale));
+  const Size expected = pageScale.Apply(kPageAreaSize);
   const int32_t dw = CheckedAdd(page.Width(), -expected.width);
   const int32_t dh = CheckedAdd(page.Height(), -expected.height);
   if (dw != 0 || dh != 0) {
     // Change the outer size by exactly the difference, so that the frame keeps its size and the
-    // page area becomes 848 x 600 at the display's scale; the top-left corner stays put.
+    // page area becomes 848 x 600 at the game's scale; the top-left corner stays put.
     form.SetLabelCaption(LabelId::Info, "Resizing browser");
     mouse.WaitMs(500);
     desktop.ResizeWindow(game, Size{CheckedAdd(outer.Width(), -dw), CheckedAdd(outer.Height(), -dh)});
@@ -57,17 +70,51 @@ bool LocateGame(Desktop& desktop, Form& form, MouseActuation& mouse, GamePlace& 
   const Rect screen = desktop.VirtualScreen();
   bool hidden = false;
   for (const Point& c : corners) {  // all four are asked, in this order
-    const Point at = place.At(c.x, c.y);
+    const Point at = GamePlace{place.origin, pageScale}.At(c.x, c.y);
     if (desktop.WindowFromPoint(at) != view || !screen.Contains(at)) hidden = true;
   }
-  if (hidden) {
+  if (!hidden) return true;
+  if (!(pageScale == scale)) {
+    // Something covers the widened page area: back to the game's own size at the next tick.
+    unseen.CannotWiden();
+    return false;
+  }
+  if (FitsWorkArea(frame, scale, work)) {
     form.ReportInfo("Corner hidden");
     return false;
   }
-  return true;
+  // The browser cannot lie wholly on the screen at this scale. Should the player have changed the
+  // zoom already, the game shows itself at the new one in what is visible of it.
+  colors.Use(desktop.ColorsOfMonitor(GameArea(place)), desktop.Converter());
+  const Image capture = desktop.CaptureArea(GameArea(place));
+  if (const std::optional<BrowserZoom> seen = FindZoom(capture, place, unseen.Zoom(), colors);
+      seen && *seen != unseen.Zoom()) {
+    unseen.SeenAt(*seen);
+    return false;
+  }
+  const std::optional<BrowserZoom> fitting = LargestFittingZoom(frame, display, work);
+  form.ReportInfo(fitting ? ZoomHintFor(*fitting) : std::string("Corner hidden"));
+  return false;
 }
 
-bool GameTakesPressAt(Desktop& desktop, const GamePlace& place, Point at) {
+bool FitsWorkArea(Size frame, DisplayScale scale, const Rect& workArea) {
+  const Size page = scale.Apply(kPageAreaSize);
+  return int64_t{frame.width} + page.width <= workArea.Width() && int64_t{frame.height} + page.height <= workArea.Height();
+}
+
+std::optional<BrowserZoom> LargestZoomInPlace(const Rect& outer, Size frame, DisplayScale display, const Rect& workArea) {
+  if (outer.left < workArea.left || outer.top < workArea.top) return std::nullopt;
+  const Rect room{outer.left, outer.top, workArea.right, workArea.bottom};
+  return LargestFittingZoom(frame, display, room);
+}
+
+std::optional<BrowserZoom> LargestFittingZoom(Size frame, DisplayScale display, const Rect& workArea) {
+  for (auto zoom = kZoomSteps.rbegin(); zoom != kZoomSteps.rend(); ++zoom)
+    if (FitsWorkArea(frame, display.Zoomed(*zoom), workArea)) return *zoom;
+  return std::nullopt;
+}
+
+bool GameTakesPressAt(Desktop& desktop, const GamePlace& place, BrowserZoom zoom, Point at) {
   const WindowHandle game = FindGameWindow(desktop);
   if (game == 0 || desktop.IsMinimized(game) || !desktop.TakesOurInput(game)) return false;
   const WindowHandle view = desktop.FindChildByClass(game, kPageAreaClass);
@@ -75,7 +122,7 @@ bool GameTakesPressAt(Desktop& desktop, const GamePlace& place, Point at) {
   const Rect page = desktop.WindowRect(view);
   const Size expected = place.scale.Apply(kPageAreaSize);
   return page.left == place.origin.x && page.top == place.origin.y && page.Width() == expected.width &&
-         page.Height() == expected.height && DisplayScale::FromDpi(desktop.WindowDpi(view)) == place.scale &&
+         page.Height() == expected.height && DisplayScale::FromDpi(desktop.WindowDpi(view)).Zoomed(zoom) == place.scale &&
          desktop.WindowFromPoint(at) == view;
 }
 

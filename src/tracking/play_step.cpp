@@ -1,9 +1,13 @@
 #include "tracking/play_step.h"
 
+#include <algorithm>
+
 #include "board/board_reader.h"
 #include "tracking/board_play.h"
+#include "tracking/game_capture.h"
 #include "tracking/game_locator.h"
 #include "tracking/refused_input.h"
+#include "tracking/zoom_finder.h"
 
 namespace vorlint {
 
@@ -17,23 +21,57 @@ void RespondToDialog(const ButtonCheck& check, const GameScreen& screen, int32_t
   form.SetLabelCaption(LabelId::Info, check.caption);
   mouse.WaitMs(HalfToEven(stepDelay));
   if (!mouse.IsRunning()) return;
-  const int32_t dx = DrawBelow(random, check.click.Width());
-  const int32_t dy = DrawBelow(random, check.click.Height());
-  const Point at = screen.At(CheckedAdd(check.click.left, dx), CheckedAdd(check.click.top, dy));
+  // A random screen pixel of the button's click rectangle (at 100 % offset x0 + floor(r1 w)).
+  const Rect click = screen.place.Covering(check.click);
+  const int32_t dx = DrawBelow(random, std::max(click.Width(), 1));
+  const int32_t dy = DrawBelow(random, std::max(click.Height(), 1));
+  const Point at{CheckedAdd(click.left, dx), CheckedAdd(click.top, dy)};
   if (mouse.ClickAt(at.x, at.y, CheckedAdd(stepDelay, check.settleExtra), onGame) == InputResult::Refused)
     ReportRefusedInput(form, mouse, stepDelay);
 }
+
+namespace {
+// A step that saw nothing of the game at its zoom looks for it at the zoom steps in `capture`, with
+// each of the colours the game may show. The zoom found is the one the game is read at from the
+// next tick on (which colours it shows is decided there, at that zoom). Without the game anywhere,
+// the steps are counted and, once due, the status line names the likely cure for what `seen` (the
+// capture at the zoom the step began with) shows. Returns whether the step goes on to the board
+// at the zoom it began with (the board reader then says what it sees).
+bool LookForZoom(const Image& capture, const GameScreen& seen, GameColors& colors, Form& form, MouseActuation& mouse,
+                 UnseenGame& unseen) {
+  const BrowserZoom before = unseen.Zoom();
+  if (const std::optional<BrowserZoom> found = FindZoom(capture, seen.place, before, colors)) {
+    unseen.SeenAt(*found);
+    return *found == before;
+  }
+  if (unseen.Missed()) {
+    form.ReportInfo(UnseenGameCaption(colors, seen));
+    mouse.WaitMs(kReaderExitWaitMs);
+    return false;
+  }
+  return unseen.Zoom() == before;
+}
+}  // namespace
 
 void PlayStep(Desktop& desktop, Form& form, MouseActuation& mouse, RandomSource& random,
               const SettingsRecord& settings, const GamePlace& place, GameColors& colors, BoardWatch& watch,
               UnseenGame& unseen) {
   if (!mouse.IsRunning()) return;
   const int32_t stepDelay = DrawStepDelay(settings.Option(OptionSlot::Speed), random);
-  const Rect area = GameArea(place);
-  colors.Use(desktop.ColorsOfMonitor(area), desktop.Converter());
-  // Only the game's pixels: the cost of a capture does not grow with the screen.
-  const GameScreen screen = colors.ScreenFor(desktop.CaptureArea(area), place);
-  const PressCheck onGame = [&desktop, place](Point at) { return GameTakesPressAt(desktop, place, at); };
+  colors.Use(desktop.ColorsOfMonitor(GameArea(place)), desktop.Converter());
+  if (const std::optional<DisplayScale> wide = unseen.WidePage()) {
+    // The page area is widened to look for a game drawn larger than it: look, and act only once
+    // the page area is sized for the game again.
+    const Image capture = desktop.CaptureArea(GameArea(GamePlace{place.origin, *wide}));
+    LookForZoom(capture, colors.ScreenFor(capture, place), colors, form, mouse, unseen);
+    return;
+  }
+  // Only the game's pixels that the step reads: the cost of a capture does not grow with the
+  // screen. Which colours the game shows is decided at the zoom it is read at.
+  const GameScreen screen = colors.ScreenFor(CaptureGameParts(desktop, place), place);
+  const PressCheck onGame = [&desktop, place, zoom = unseen.Zoom()](Point at) {
+    return GameTakesPressAt(desktop, place, zoom, at);
+  };
   if (const ButtonCheck* check = FirstMatchingCheck(screen)) {
     unseen.Seen();
     RespondToDialog(*check, screen, stepDelay, form, mouse, random, onGame);
@@ -48,12 +86,10 @@ void PlayStep(Desktop& desktop, Form& form, MouseActuation& mouse, RandomSource&
       return;
     }
   } else {
+    // Nothing of the game at its zoom and in its colours: ask afresh which colours it shows, and
+    // look at the other zooms, which read other pixels, in a capture of the whole area.
     colors.LostSight();
-    if (unseen.Missed()) {
-      form.ReportInfo(UnseenGameCaption(colors, screen));
-      mouse.WaitMs(kReaderExitWaitMs);
-      return;
-    }
+    if (!LookForZoom(desktop.CaptureArea(GameArea(place)), screen, colors, form, mouse, unseen)) return;
   }
   PlayBoard(desktop, screen, stepDelay, watch, form, mouse, random, onGame);
 }

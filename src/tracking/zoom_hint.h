@@ -1,10 +1,18 @@
-// A page area of the expected size on which, step after step, neither a dialog nor the board's
-// difficulty marker shows is most likely drawn at a browser zoom other than the default: then
-// nothing of the game sits where the program looks. After long enough the status line names the
-// cure instead of "No difficulty".
+// What the program knows of the browser's zoom. The game is read at the display scaling times the
+// zoom at which it was last seen surely (the default zoom to begin with). A page area on which,
+// step after step, neither a dialog nor the board's difficulty marker shows is most likely drawn
+// at another zoom: each such step looks for the game at the other zoom steps; after a while the
+// page area is widened, so that a game drawn larger than the page area has room to show; after
+// longer the program goes back to the default zoom, and at the default zoom the status line names
+// the cure instead of "No difficulty".
 #pragma once
 
 #include <cstdint>
+
+#include <optional>
+
+#include "base/browser_zoom.h"
+#include "base/display_scale.h"
 
 namespace vorlint {
 
@@ -15,17 +23,50 @@ class UnseenGame {
   // Steps in a row without a dialog or the marker before the hint: about ten seconds of play,
   // longer than any change of screen the game makes.
   static constexpr int32_t kStepsBeforeHint = 40;
+  // Steps in a row without the game before the page area is widened: longer than a screen of the
+  // game without a dialog or the marker lasts (a level's board rising, a dialog fading in).
+  static constexpr int32_t kStepsBeforeWidening = 8;
 
-  // One more step saw nothing of the game; true once the hint is due.
+  // The zoom the game is read at.
+  BrowserZoom Zoom() const { return zoom_; }
+  // Whether the page area should be widened to the largest zoom that fits the screen: after a
+  // while without the game, until the hint is due.
+  bool Widened() const { return !cannotWiden_ && missed_ >= kStepsBeforeWidening && missed_ < kStepsBeforeHint; }
+  // The widened page area turned out not wholly visible: no widening until the game is seen again.
+  void CannotWiden() { cannotWiden_ = true; }
+
+  // The scale the page area is widened to in this tick, as the locator sized it; nothing while it
+  // is sized for the zoom the game is read at.
+  std::optional<DisplayScale> WidePage() const { return widePage_; }
+  void SetWidePage(std::optional<DisplayScale> scale) { widePage_ = scale; }
+
+  // One more step saw nothing of the game at any zoom; true once the hint is due. At another
+  // than the default zoom, the hint is not due yet: the program goes back to the default zoom and
+  // counts anew.
   bool Missed() {
     if (missed_ < kStepsBeforeHint) ++missed_;
-    return missed_ >= kStepsBeforeHint;
+    if (missed_ < kStepsBeforeHint) return false;
+    if (zoom_ == kDefaultZoom) return true;
+    zoom_ = kDefaultZoom;
+    missed_ = 0;
+    return false;
   }
-  // A step recognised a dialog or the board.
-  void Seen() { missed_ = 0; }
+  // A step recognised a dialog or the board at the zoom it is read at.
+  void Seen() {
+    missed_ = 0;
+    cannotWiden_ = false;
+  }
+  // A step found the game surely at `zoom`.
+  void SeenAt(BrowserZoom zoom) {
+    zoom_ = zoom;
+    Seen();
+  }
 
  private:
   int32_t missed_ = 0;
+  bool cannotWiden_ = false;
+  BrowserZoom zoom_ = kDefaultZoom;
+  std::optional<DisplayScale> widePage_;
 };
 
 }  // namespace vorlint

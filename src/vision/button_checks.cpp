@@ -1,5 +1,7 @@
 #include "vision/button_checks.h"
 
+#include <algorithm>
+
 namespace vorlint {
 
 namespace {
@@ -38,16 +40,61 @@ const std::array<ButtonCheck, kButtonCheckCount> kButtonChecks = {{
 }};
 
 namespace {
-bool Matches(const GameScreen& screen, const SamplePoint& point, int16_t tolerance) {
+// Whether the pixels that show the point match one of its references as the screen shows them.
+bool ShowsPure(const GameScreen& screen, const SamplePoint& point, int16_t tolerance) {
   const PixelSamples samples = screen.SamplesAt(point.at.x, point.at.y);
   for (int i = 0; i < point.count; ++i)
     if (samples.AnyNear(screen.Shown(point.references[static_cast<size_t>(i)]), tolerance)) return true;
   return false;
 }
+
+// (a * (256 - w) + b * w) / 256 for each channel, as the browser's smoothing mixes two pixels.
+Color Blend(Color a, Color b, int32_t w) {
+  const auto mix = [a, b, w](int shift) { return (((a >> shift) & 255) * (256 - w) + ((b >> shift) & 255) * w + 128) >> 8; };
+  return Rgb(mix(0), mix(8), mix(16));
+}
+
+// Point `self` of a two-point test, one page pixel from `other`, where `self` is a band one pixel
+// thick: enlarged with smoothing, no screen pixel may show it pure. The screen pixels between the
+// two centres are blends of the two known colours, and the one nearest to `self` must show the
+// blend of a reference of `self` and one of `other` (as the screen shows them: the browser
+// converts the page's colours before it enlarges it) at its weight. False when the points are not
+// neighbours or no screen pixel lies between their centres (at 100 %, where nothing blends).
+bool MatchesBlendBeside(const GameScreen& screen, const SamplePoint& self, const SamplePoint& other,
+                        int16_t tolerance) {
+  const int32_t dx = other.at.x - self.at.x, dy = other.at.y - self.at.y;
+  if (!((dx == 0 && (dy == 1 || dy == -1)) || (dy == 0 && (dx == 1 || dx == -1)))) return false;
+  const DisplayScale& scale = screen.place.scale;
+  const bool vertical = dx == 0;
+  const int32_t selfAlong = vertical ? self.at.y : self.at.x;
+  const int32_t low = std::min(selfAlong, vertical ? other.at.y : other.at.x);
+  const DisplayScale::Span between = scale.Between(low);
+  if (between.first > between.last) return false;
+  const int32_t pixel = selfAlong == low ? between.first : between.last;
+  const int32_t share = scale.ShareOfNext(low, pixel);  // of the higher of the two page pixels
+  const DisplayScale::Span across = scale.Showing(vertical ? self.at.x : self.at.y);
+  for (int32_t c = across.first; c <= across.last; ++c) {
+    const Color shown = vertical ? screen.ScreenPixelAt(c, pixel) : screen.ScreenPixelAt(pixel, c);
+    for (int i = 0; i < self.count; ++i)
+      for (int j = 0; j < other.count; ++j) {
+        const Color mine = screen.Shown(self.references[static_cast<size_t>(i)]);
+        const Color theirs = screen.Shown(other.references[static_cast<size_t>(j)]);
+        const Color expected = selfAlong == low ? Blend(mine, theirs, share) : Blend(theirs, mine, share);
+        if (ColorNear(shown, expected, tolerance)) return true;
+      }
+  }
+  return false;
+}
 }  // namespace
 
+// A point passes when the pixels that show it match a reference. Of two points one page pixel
+// apart, one may instead pass as the smoothing's blend beside the other, which must then pass as
+// itself: one band one pixel thick beside a wider one. (Two blends alone would let a plain area
+// of a colour between the two pass for the pair.)
 bool TwoPointTest(const GameScreen& screen, const SamplePoint& a, const SamplePoint& b, int16_t tolerance) {
-  return Matches(screen, a, tolerance) && Matches(screen, b, tolerance);
+  if (ShowsPure(screen, a, tolerance))
+    return ShowsPure(screen, b, tolerance) || MatchesBlendBeside(screen, b, a, tolerance);
+  return MatchesBlendBeside(screen, a, b, tolerance) && ShowsPure(screen, b, tolerance);
 }
 
 const ButtonCheck* FirstMatchingCheck(const GameScreen& screen) {

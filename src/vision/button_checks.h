@@ -31,7 +31,9 @@ struct ButtonCheck {
 constexpr int kButtonCheckCount = 12;
 extern const std::array<ButtonCheck, kButtonCheckCount> kButtonChecks;
 
-// Point A is read first; point B only when A matched one of its references.
+// Point A is read first; point B only when A matched one of its references, or, for points one
+// page pixel apart on a scaled display, when A showed the smoothing's blend of the two (B must
+// then match itself).
 bool TwoPointTest(const GameScreen& screen, const SamplePoint& a, const SamplePoint& b, int16_t tolerance);
 
 // The first check in table order that the screen shows, or nullptr.

@@ -61,6 +61,10 @@ struct GameScreen {
             image.PixelAt(CheckedAdd(place.origin.x, x), CheckedAdd(place.origin.y, y));
     return samples;
   }
+  // The captured pixel at a screen offset (not a page offset) from the game origin.
+  Color ScreenPixelAt(int32_t sx, int32_t sy) const {
+    return image.PixelAt(CheckedAdd(place.origin.x, sx), CheckedAdd(place.origin.y, sy));
+  }
   // The screen point at an offset from the game origin, given as at 100 %.
   Point At(int32_t dx, int32_t dy) const { return place.At(dx, dy); }
 };

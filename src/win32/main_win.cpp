@@ -3,10 +3,16 @@
 
 #include "base/random_source.h"
 #include "win32_desktop.h"
+#include "single_instance_win.h"
 #include "win32_main_window.h"
 #include "winkit/message_loop_win.h"
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
+  const vorlint::win32::SingleInstance instanceMark;
+  if (!instanceMark.IsFirst()) {
+    vorlint::win32::SingleInstance::BringRunningToFront();
+    return 0;
+  }
   vorlint::win32::Win32Desktop desktop;
   vorlint::DefaultRandom random;
   vorlint::win32::Win32MainWindow window(instance, desktop, random);

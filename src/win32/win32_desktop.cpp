@@ -101,23 +101,43 @@ Rect Win32Desktop::VirtualScreen() {
 
 Image Win32Desktop::CaptureArea(Rect area) {
   const Rect shot = Intersection(area, VirtualScreen());
+  return CaptureParts(shot, &shot, 1);
+}
+
+Image Win32Desktop::CaptureParts(Rect area, const Rect* parts, int32_t count) {
+  const Rect shot = Intersection(area, VirtualScreen());
   const Size size{shot.Width(), shot.Height()};
   if (size.width <= 0 || size.height <= 0 || !EnsureSurface(size)) return Image{};
+  Image image{size.width, size.height, size.width, surfaceBits_, Point{shot.left, shot.top}};
   {
     // The screen's device context works in virtual-screen coordinates.
     ScopedGetDC screen(nullptr);
     ScopedMemoryDC memory(screen.get());
     ScopedSelect select(memory.get(), surface_.get());
-    BitBlt(memory.get(), 0, 0, size.width, size.height, screen.get(), shot.left, shot.top, SRCCOPY);
+    for (int32_t i = 0; i < count && i < kMaxImageParts; ++i) {
+      const Rect part = Intersection(parts[i], shot);
+      BitBlt(memory.get(), part.left - shot.left, part.top - shot.top, part.Width(), part.Height(), screen.get(),
+             part.left, part.top, SRCCOPY);
+      image.parts[static_cast<size_t>(image.partCount++)] = part;
+    }
   }
   GdiFlush();
-  return Image{size.width, size.height, size.width, surfaceBits_, Point{shot.left, shot.top}};
+  // The whole area in one transfer is an image without parts.
+  if (image.partCount == 1 && image.parts[0] == shot) image.partCount = 0;
+  return image;
 }
 
 int32_t Win32Desktop::WindowDpi(WindowHandle window) { return DpiOfWindow(ToHwnd(window)); }
 
 MonitorColors Win32Desktop::ColorsOfMonitor(Rect area) {
   return monitorColors_.ColorsOf(RECT{area.left, area.top, area.right, area.bottom});
+}
+
+Rect Win32Desktop::WorkArea(WindowHandle window) {
+  MONITORINFO info{};
+  info.cbSize = sizeof info;
+  if (!GetMonitorInfoW(MonitorFromWindow(ToHwnd(window), MONITOR_DEFAULTTONEAREST), &info)) return VirtualScreen();
+  return Rect{info.rcWork.left, info.rcWork.top, info.rcWork.right, info.rcWork.bottom};
 }
 
 Point Win32Desktop::CursorPos() {

@@ -4,6 +4,7 @@
 #include <cwchar>
 #include <cwctype>
 
+#include "single_instance_win.h"
 #include "window/menu_tree.h"
 #include "winkit/dpi_win.h"
 #include "winkit/text_win.h"
@@ -12,7 +13,6 @@
 namespace vorlint::win32 {
 
 namespace {
-constexpr wchar_t kWindowClass[] = L"VorlintMain";
 constexpr int kIconResource = 1;
 
 // Where the controls sit in the client area, as the window was designed at 96 DPI.
@@ -40,13 +40,13 @@ bool Win32MainWindow::Create(int showCommand) {
   wc.hInstance = instance_;
   wc.hIcon = LoadIconW(instance_, MAKEINTRESOURCEW(kIconResource));
   wc.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
-  wc.lpszClassName = kWindowClass;
+  wc.lpszClassName = kMainWindowClass;
   if (RegisterClassExW(&wc) == 0) return false;
 
   BuildMenus();
   // A fixed single border with a title bar and a close box, but no minimize or maximize box.
   const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
-  hwnd_ = CreateWindowExW(0, kWindowClass, Widen(Form::kCaption).c_str(), style, CW_USEDEFAULT, CW_USEDEFAULT, 240,
+  hwnd_ = CreateWindowExW(0, kMainWindowClass, Widen(Form::kCaption).c_str(), style, CW_USEDEFAULT, CW_USEDEFAULT, 240,
                           120, nullptr, menuBar_.get(), instance_, this);
   if (hwnd_ == nullptr) return false;
   dpi_ = DpiOfWindow(hwnd_);
@@ -61,6 +61,12 @@ bool Win32MainWindow::Create(int showCommand) {
 
 LRESULT Win32MainWindow::HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_NCCREATE) hwnd_ = window;  // the handlers below use hwnd_ from the first message on
+  if (message == SingleInstance::ComeToFrontMessage() && message != 0) {
+    // A second start of the program: the user is looking for this one.
+    if (!IsWindowVisible(hwnd_) || IsIconic(hwnd_)) ShowWindow(hwnd_, SW_RESTORE);
+    SetForegroundWindow(hwnd_);
+    return 0;
+  }
   switch (message) {
     case WM_COMMAND:
       if (HIWORD(wParam) == 0 && lParam == 0) {
@@ -79,7 +85,10 @@ LRESULT Win32MainWindow::HandleMessage(HWND window, UINT message, WPARAM wParam,
       return OnMenuChar(static_cast<wchar_t>(LOWORD(wParam)), reinterpret_cast<HMENU>(lParam));
     case WM_TIMER: {
       const int index = static_cast<int>(wParam) - kTimerIdBase;
-      if (index >= 0 && index < kTimerCount) main_.OnTimer(static_cast<TimerId>(index));
+      if (static_cast<TimerId>(index) == TimerId::Timer1)
+        mainTick_.OnTimer(hwnd_, [this] { main_.OnTimer(TimerId::Timer1); });
+      else if (index >= 0 && index < kTimerCount)
+        main_.OnTimer(static_cast<TimerId>(index));
       return 0;
     }
     case WM_CTLCOLORSTATIC: {
@@ -349,6 +358,13 @@ void Win32MainWindow::MirrorScrollBar() {
 
 void Win32MainWindow::MirrorTimer(TimerId id) {
   const int index = static_cast<int>(id);
+  if (id == TimerId::Timer1) {
+    if (main_.form().TimerEnabled(id))
+      mainTick_.Start(hwnd_);
+    else
+      mainTick_.Stop(hwnd_);
+    return;
+  }
   if (main_.form().TimerEnabled(id))
     SetTimer(hwnd_, static_cast<UINT_PTR>(kTimerIdBase + index), static_cast<UINT>(Form::kTimerInterval[index]), nullptr);
   else

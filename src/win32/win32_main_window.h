@@ -14,9 +14,12 @@
 #include "shell/main_form.h"
 #include "winkit/menu_win.h"
 #include "winkit/scoped_win.h"
+#include "tick_timer_win.h"
 
 namespace vorlint::win32 {
 
+// The window class of the bar, by which tools and a second start find it.
+inline constexpr wchar_t kMainWindowClass[] = L"VorlintMain";
 // Control identifiers, stable so that tools and tests can find the controls.
 constexpr int kMenuCommandBase = 100;  // + MenuId
 constexpr int kLabelIdBase = 200;      // + LabelId: lblInfo 200, lblOption 201, lblTalk 202
@@ -84,6 +87,8 @@ class Win32MainWindow final : public FormView {
   HWND scrollBar_ = nullptr;
   GdiObject<HFONT> infoFont_, infoBoldFont_, optionFont_, talkFont_;
   GdiObject<HBRUSH> backBrush_;
+  TickTimer mainTick_{kTimerIdBase + static_cast<int>(TimerId::Timer1),
+                      static_cast<UINT>(Form::kTimerInterval[static_cast<int>(TimerId::Timer1)])};
 };
 
 }  // namespace vorlint::win32

@@ -64,6 +64,32 @@ e2e_check "Ctrl pauses" e2e_wait_for 5 paused
 e2e_check "status reads Paused" grep -q '^control 200 "Paused"' <<<"$report"
 e2e_check "Options enabled when paused" grep -q '^menu 1 "&Options" enabled' <<<"$report"
 
+# One Vorlint at a time: a second start while one runs brings the running bar to the front and
+# ends. Another window has the keyboard first, as when the user starts Vorlint from Explorer.
+e2e_start "$VORLINT_WINDOWS_DIR/stackem-practice.exe"
+practice_pid=$E2E_LAST_PID
+game_xid=""
+game_up() { game_xid=$(xdotool search --name "Stack'em HD" 2>/dev/null | head -n 1); [ -n "$game_xid" ]; }
+e2e_wait_for 60 game_up || echo "FAIL the practice game did not come up"
+game_focused() {
+  timeout 5 xdotool windowfocus --sync "$game_xid" 2>/dev/null
+  [ "$(xdotool getwindowfocus 2>/dev/null)" = "$game_xid" ]
+}
+e2e_check "the game has the keyboard" e2e_wait_for 10 game_focused
+# Wine in Xvfb has no window manager to move the X focus: the system's foreground window tells.
+in_front() { e2e_probe --no-menu | grep -qx 'foreground 1'; }
+e2e_check "the bar is not in front before" test "$(e2e_probe --no-menu | grep '^foreground ')" = "foreground 0"
+e2e_start "$VORLINT_WINDOWS_DIR/Vorlint.exe"
+second_pid=$E2E_LAST_PID
+second_gone() { ! kill -0 "$second_pid" 2>/dev/null; }
+e2e_check "a second start ends" e2e_wait_for 30 second_gone
+e2e_check "the first keeps running" kill -0 "$vorlint_pid"
+e2e_check "one bar on the screen" test "$(xdotool search --name '^Vorlint$' 2>/dev/null | wc -l)" -eq 1
+e2e_check "the running bar came to the front" e2e_wait_for 5 in_front
+kill "$practice_pid" 2>/dev/null  # the rest is the bar alone
+practice_gone() { ! kill -0 "$practice_pid" 2>/dev/null; }
+e2e_wait_for 10 practice_gone
+
 # Quit from the Options menu ends the process.
 e2e_menu_keys alt+o q
 gone() { ! kill -0 "$vorlint_pid" 2>/dev/null; }

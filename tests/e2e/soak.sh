@@ -9,6 +9,9 @@
 # memory (RssAnon), its data segment (VmData), its open file descriptors and its threads; and the
 # wineserver's private memory, where Wine keeps windows and menus. Wine answers 0 for private
 # bytes, the per-process handle count and GetGuiResources, so those are shown but not judged.
+# Meanwhile the user pauses and resumes now and then (a Ctrl tap, a look at the Options menu,
+# Alt+S), and vorlint-probe --answers asks the window every 10 ms for a message that must come
+# back: the window's thread answers within 50 ms at the 99th percentile and within 250 ms always.
 # Passes when, between step 100 and the last step, the listed handles and GDI objects, the
 # descriptors and the threads did not grow, the program's private memory and data segment grew by
 # at most GROWTH_KB (1024), and the game was played throughout (moves accepted in every stretch,
@@ -45,8 +48,7 @@ server_pid=0
 for pid in $(pgrep -x 'wineserver(64)?'); do
   [ "$(basename "$(readlink "/proc/$pid/cwd")")" = "$server_dir" ] && server_pid=$pid
 done
-# Starts play from the keyboard without the probe's menu report: that report loads a helper into
-# the program, whose thread and module would be in the samples. The status line leaves "Ready" at
+# Starts play from the keyboard and sees it started on the status line, which leaves "Ready" at
 # the first tick of play; Alt+S is pressed again only while it still reads "Ready".
 left_ready() { ! e2e_probe --no-menu | grep -qx 'control 200 "Ready"'; }
 start_play() {
@@ -57,8 +59,55 @@ start_play() {
   done
   return 1
 }
+# What a user does meanwhile, every USER_EVERY seconds (20): a Ctrl tap while the game has the
+# keyboard, a look into the Options menu while paused, and play started again, both with the
+# mouse on the menu bar (under Wine without a window manager, keys sent to the bar after the game
+# had the keyboard may go to the game).
+game_xid=$(xdotool search --name "Stack'em HD" 2>/dev/null | head -n 1)
+says() { e2e_probe --no-menu | grep -q "^control 200 \"$1\""; }
+not_paused() { ! says Paused; }
+click_entry() { xdotool mousemove "$(($1 + 8))" "$2" click 1; }
+meddle() {
+  timeout 5 xdotool windowfocus --sync "$game_xid" 2>/dev/null
+  xdotool keydown Control_L sleep 0.02 keyup Control_L
+  e2e_wait_for 5 says Paused || echo "user: the tap did not pause" >&2
+  click_entry "$options_x" "$entry_y"
+  e2e_wait_for 5 e2e_menus_open 1 && click_entry "$options_x" "$entry_y"
+  for _ in 1 2 3; do
+    click_entry "$start_x" "$entry_y"
+    e2e_wait_for 5 not_paused && break
+  done
+}
+user_meddles() {
+  while :; do
+    sleep "${USER_EVERY:-20}"  # the user's own pace: nothing on the screen to wait for
+    meddle
+  done
+}
+
+# Where the menu bar's entries are, read once before play: the report's helper, once hooked into
+# the program, stays loaded there (two handles under Wine), before the first sample.
+bar_report=$(e2e_probe)
+read -r _ _ options_x entry_top _ entry_bottom < <(grep '^menurect 1 ' <<<"$bar_report")
+read -r _ _ start_x _ _ _ < <(grep '^menurect 2 ' <<<"$bar_report")
+[ -n "${start_x:-}" ] || { echo "FAIL the menu bar's entries were not found"; exit 1; }
+entry_y=$(((entry_top + entry_bottom) / 2))
 start_play || { echo "FAIL Vorlint did not start playing"; exit 1; }
+# One round of it before the clock starts, so that what the program sets up once for a menu or a
+# click (under Wine: two handles at the first activation of the bar) is in every sample.
+meddle
 start=$(date +%s%N)
+
+# How promptly the window answers, over the whole run but its last seconds.
+ANSWERS="$WORK/answers.txt"
+answer_seconds=$((STEPS / 10 - 5))
+wine "$VORLINT_WINDOWS_DIR/vorlint-probe.exe" --answers "$answer_seconds" 2>/dev/null | tr -d '\r' >"$ANSWERS" &
+answers_pid=$!
+E2E_PIDS+=("$answers_pid")
+
+user_meddles &
+meddler_pid=$!
+E2E_PIDS+=("$meddler_pid")
 
 # A figure of /proc/PID/status ("-" when the process is gone).
 status_of() {
@@ -112,6 +161,15 @@ while :; do
   step=$((step - step % SAMPLE_EVERY + SAMPLE_EVERY))
   [ "$step" -le "$STEPS" ] || step=$STEPS
 done
+
+kill "$meddler_pid" 2>/dev/null
+wait "$answers_pid" 2>/dev/null
+answers=$(grep '^answers ' "$ANSWERS")
+echo "${answers:-no answer report}"
+answer_figure() { awk -v name="$1" '{ for (i = 1; i < NF; i += 2) if ($i == name) print $(i + 1) }' <<<"$answers"; }
+at_most() { awk -v v="$1" -v bound="$2" 'BEGIN { exit !(v != "" && v <= bound) }'; }
+e2e_check "the window answered within 50 ms at the 99th percentile ($(answer_figure p99) ms)" at_most "$(answer_figure p99)" 50
+e2e_check "the window answered within 250 ms always ($(answer_figure max) ms)" at_most "$(answer_figure max)" 250
 
 figure() { awk -v step="$1" -v name="$2" '$2 == step { for (i = 3; i < NF; i += 2) if ($i == name) print $(i + 1) }' "$SAMPLES"; }
 first_last() { echo "$(figure $FIRST "$1") $(figure "$STEPS" "$1")"; }

@@ -30,6 +30,20 @@ TEST(CaptureArea, HoldsTheAreaAtItsPlaceAndClipsItToTheScreen) {
   EXPECT_NE(edge.PixelAt(0, 60), kInvalidColor);
 }
 
+TEST(CaptureArea, InPartsHoldsOnlyTheParts) {
+  sim::SimDesktop desktop{Size{1280, 1024}};
+  sim::SimWindow w;
+  w.rect = Rect{0, 0, 400, 300};
+  w.paint = [](int32_t x, int32_t y) { return static_cast<uint32_t>(x * 1000 + y); };
+  desktop.AddWindow(std::move(w));
+  const Rect parts[] = {{10, 10, 20, 20}, {100, 200, 101, 201}};
+  const Image shot = desktop.CaptureParts(Rect{0, 0, 400, 300}, parts, 2);
+  EXPECT_EQ(PixelFromColor(shot.PixelAt(15, 12)), 15u * 1000 + 12);
+  EXPECT_EQ(PixelFromColor(shot.PixelAt(100, 200)), 100u * 1000 + 200);
+  EXPECT_EQ(shot.PixelAt(20, 12), kInvalidColor) << "beside a part, inside the area";
+  EXPECT_EQ(shot.PixelAt(101, 200), kInvalidColor);
+}
+
 TEST(CaptureArea, MonitorsLeftOfAndAboveThePrimaryWithADpiEach) {
   sim::SimDesktop desktop{Size{1920, 1080}};
   desktop.AddMonitor(sim::SimMonitor{Rect{-1920, 0, 0, 1080}, 144});

@@ -17,17 +17,21 @@ int64_t Shown(const simrun::RunSummary& s, const char* caption) {
   return it == s.statusTexts.end() ? 0 : it->second;
 }
 
-TEST(ColourPlay, PlaysOnAP3MonitorAt150PercentWithNoStrayPress) {
+// A 1920 x 1080 laptop panel at 150 % holds the game only at a browser zoom of 90 % or less: the
+// zoom is found in the panel's colours.
+TEST(ColourPlay, PlaysOnAP3MonitorAt150PercentAndZoom80WithNoStrayPress) {
   simrun::RunOptions o;
   o.games = 1;
   o.seed = 21;
   o.primaryWidth = 1920;
   o.primaryHeight = 1080;
   o.gameMonitor = simrun::GameMonitor{-1920, 0, 150};
+  o.zoomPercent = 80;
   o.gameMonitorColors.profile = *MadeProfile("p3");
   o.maxVirtualMs = int64_t{4} * 3600 * 1000;
   const simrun::RunSummary s = simrun::RunPracticeGames(o);
   EXPECT_EQ(s.gamePercent, 150);
+  EXPECT_DOUBLE_EQ(s.pagePercent, 120);
   EXPECT_FALSE(s.timedOut);
   EXPECT_GT(s.moves, 50);
   EXPECT_GT(s.cleared, 100);

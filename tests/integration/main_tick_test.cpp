@@ -265,3 +265,32 @@ TEST(BreakLength, UniformAroundTheScale) {
 
 }  // namespace
 }  // namespace vorlint
+
+namespace vorlint {
+namespace {
+
+// A page without the game at any zoom: the page area is widened for a while in case the game is
+// drawn larger than it, then goes back to its size, and the status line asks for the default zoom.
+TEST(MainTickZoom, APageWithoutTheGameEndsWithTheZoomHintAtItsOwnSize) {
+  SimDesktop desktop{Size{1280, 1024}};
+  DefaultRandom random;
+  SimProgram program(desktop, random);
+  program.Launch();
+  FakeBrowser browser(desktop, kGameTitles[0], Point{40, 30}, Size{848, 600});
+  program.ChooseAt(desktop.Now(), MenuId::Start);
+  long widest = 0;
+  for (int second = 0; second < 60; ++second) {
+    desktop.RunFor(1000);
+    widest = std::max<long>(widest, browser.PageRect().Width());
+  }
+  EXPECT_EQ(program.form().GetLabel(LabelId::Info).caption, kZoomHintCaption);
+  EXPECT_EQ(widest, 1060) << "widened to the largest zoom at which the browser stays on the screen: 125 %";
+  EXPECT_EQ(browser.PageRect().Width(), 848);
+  EXPECT_EQ(browser.PageRect().Height(), 600);
+  EXPECT_TRUE(std::none_of(desktop.Inputs().begin(), desktop.Inputs().end(),
+                           [](const sim::InputEvent& e) { return e.kind == sim::InputEvent::Kind::Down; }))
+      << "no press on a page without the game";
+}
+
+}  // namespace
+}  // namespace vorlint

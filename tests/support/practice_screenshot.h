@@ -16,11 +16,11 @@
 
 namespace vorlint::fixtures {
 
-// A screenshot with a page of the practice game at `origin`, drawn at `percent` as a browser
-// at its default zoom draws it on a scaled display, the desktop around it grey; the page
+// A screenshot with a page of the practice game at `origin`, drawn at `percent` (the display
+// scaling times the browser's zoom) as a browser draws it, the desktop around it grey; the page
 // converted by `profile` when given.
 inline std::string PracticeScreenshot(practice::Screen start, uint64_t seed, int level, Point origin,
-                                      practice::PracticeBoard* board = nullptr, int32_t percent = 100,
+                                      practice::PracticeBoard* board = nullptr, practice::PageScale percent = 100,
                                       sim::ConvertedPixels* profile = nullptr) {
   practice::GameSettings settings;
   settings.seed = seed;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/practice_page_image.h"
 #include "support/screen_painter.h"
 
 namespace vorlint {
@@ -85,6 +86,32 @@ TEST(ButtonChecks, ClickAreasFromTheTable) {
   for (int row = 2; row <= 7; ++row) {
     EXPECT_EQ(kButtonChecks[static_cast<size_t>(row - 1)].click.left, 398);
     EXPECT_EQ(kButtonChecks[static_cast<size_t>(row - 1)].click.right, 449);
+  }
+}
+
+}  // namespace
+}  // namespace vorlint
+
+namespace vorlint {
+namespace {
+
+// "Next" has its two points one page pixel apart: point A on a band one pixel thick, point B on a
+// wider one. Enlarged with smoothing no screen pixel shows the band pure; the check sees it as the
+// blend of the two known colours, and only there.
+TEST(ButtonChecks, NextIsSeenAsTheSmoothingDrawsItsOnePixelBand) {
+  constexpr Point kOrigin{13, 7};
+  for (const int32_t percent : {200, 250, 300, 120, 90}) {
+    SCOPED_TRACE(percent);
+    const GamePlace place{kOrigin, DisplayScale::FromPercent(percent)};
+    const fixtures::PracticePageImage next = fixtures::DrawPracticePage(practice::Screen::Next, 3, 1, kOrigin, percent);
+    const ButtonCheck* check = FirstMatchingCheck(GameScreen{next.image, place});
+    ASSERT_NE(check, nullptr);
+    EXPECT_EQ(RowOf(*check), 12);
+    // Without the band (its row painted as the area above it) nothing matches: no wider tolerance.
+    const fixtures::PracticePageImage bandless = fixtures::DrawPracticePage(
+        practice::Screen::Next, 3, 1, kOrigin, percent,
+        [](practice::PageCanvas& canvas) { canvas.Fill({356, 504, 446, 505}, practice::Rgb(70, 130, 140)); });
+    EXPECT_EQ(FirstMatchingCheck(GameScreen{bandless.image, place}), nullptr);
   }
 }
 

@@ -18,6 +18,7 @@
 #include "support/screen_painter.h"
 #include "tracking/game_colors.h"
 #include "tracking/game_evidence.h"
+#include "tracking/zoom_finder.h"
 #include "tracking/zoom_hint.h"
 #include "vision/bmp_reader.h"
 #include "vision/button_checks.h"
@@ -167,6 +168,32 @@ TEST(GameColors, TheUnseenGameHintNamesTheCure) {
   GameColors colors;
   colors.Use(MonitorColors{}, converter);
   EXPECT_TRUE(ShowsGameSurely(colors.ScreenFor(board.View(), place))) << "the same board, as drawn, is seen";
+}
+
+// A P3 laptop panel at 150 % with the browser at 80 %: the page drawn at 120 %, converted into the
+// panel's profile, or left as sRGB by a browser told to ignore it. The zoom search compares with
+// both while the colours are undecided, and at the zoom found the colours are decided.
+TEST(GameColors, TheZoomIsFoundInTheColoursTheGameShows) {
+  LcmsConverter converter;
+  const GamePlace place{Point{37, 21}, DisplayScale::FromPercent(150)};
+  const practice::PageScale drawn = practice::PageScale(150).Times(80);
+  sim::ConvertedPixels intoP3(*SrgbTransform::Make(Profile("p3")));
+  const Screenshot converted(fixtures::PracticeScreenshot(practice::Screen::Board, 7, 9, place.origin, nullptr, drawn, &intoP3));
+  const Screenshot plain(fixtures::PracticeScreenshot(practice::Screen::Board, 7, 9, place.origin, nullptr, drawn));
+  for (const bool isConverted : {true, false}) {
+    SCOPED_TRACE(isConverted ? "converted" : "plain");
+    const Image image = isConverted ? converted.View() : plain.View();
+    GameColors colors;
+    colors.Use(MonitorColors{Profile("p3"), AdvancedColor::Off}, converter);
+    const std::optional<BrowserZoom> zoom = FindZoom(image, place, kDefaultZoom, colors);
+    ASSERT_TRUE(zoom.has_value());
+    EXPECT_EQ(*zoom, (BrowserZoom{4, 5}));
+    const GameScreen screen = colors.ScreenFor(image, GamePlace{place.origin, place.scale.Zoomed(*zoom)});
+    EXPECT_EQ(screen.colors != nullptr, isConverted);
+    EXPECT_TRUE(LookAtBoard(screen).verdict.Playable());
+  }
+  EXPECT_FALSE(FindZoom(converted.View(), place, kDefaultZoom, GameColors{}).has_value())
+      << "an sRGB monitor's references find the converted page at no zoom";
 }
 
 struct Result {

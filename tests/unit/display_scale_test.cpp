@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/display_scale.h"
+#include "practice/page_scaler.h"
 #include "tracking/game_locator.h"
 #include "vision/game_screen.h"
 
@@ -83,6 +84,84 @@ TEST(DisplayScale, ScaledSamplesMatchWhenAnyPixelDoes) {
   EXPECT_TRUE(scaled.SamplesAt(11, 11).AnyNear(Rgb(200, 100, 50), 9));
   EXPECT_FALSE(scaled.SamplesAt(12, 11).AnyNear(Rgb(200, 100, 50), 9));
   EXPECT_EQ(scaled.SamplesAt(20, 0).colors[0], kInvalidColor) << "outside the capture";
+}
+
+TEST(DisplayScale, AZoomedScaleIsTheExactProduct) {
+  // 125 % at a zoom of 90 % is 112.5 %, not 112 %: the "Okay!" button at y 496 + 16 is clicked
+  // at 580, where 112 % would put it at 578.
+  const DisplayScale zoomed = DisplayScale::FromDpi(120).Zoomed(BrowserZoom{9, 10});
+  EXPECT_EQ(zoomed, DisplayScale::FromFraction(1125, 1000));
+  EXPECT_EQ(zoomed.Apply(kPageAreaSize), (Size{954, 675}));
+  EXPECT_EQ(zoomed.Apply(512), 576);
+  EXPECT_EQ(DisplayScale::FromPercent(112).Apply(512), 573);
+  // 67 % is the browser's two thirds.
+  EXPECT_EQ(DisplayScale{}.Zoomed(BrowserZoom{2, 3}).Apply(kPageAreaSize), (Size{565, 400}));
+  EXPECT_EQ(DisplayScale::FromPercent(150).Zoomed(BrowserZoom{4, 5}), DisplayScale::FromPercent(120));
+  EXPECT_EQ(DisplayScale::FromFraction(0, 5), DisplayScale{}) << "nothing the user can mean counts as 100 %";
+  EXPECT_EQ((BrowserZoom{2, 3}).ShownPercent(), 67);
+  EXPECT_EQ(ZoomHintFor(BrowserZoom{4, 5}), "Set browser zoom to 80%");
+}
+
+TEST(DisplayScale, NamesTheScreenPixelsBetweenTwoPagePixelCentres) {
+  // At 200 % page pixels 504 and 505 show around screen pixels 1008.5 and 1010.5: pixels 1009 and
+  // 1010 lie between, blends of the two; at 250 % (1260.75 and 1263.25) pixels 1261 to 1263.
+  const DisplayScale::Span at200 = DisplayScale::FromPercent(200).Between(504);
+  EXPECT_EQ(at200.first, 1009);
+  EXPECT_EQ(at200.last, 1010);
+  EXPECT_EQ(DisplayScale::FromPercent(200).ShareOfNext(504, 1009), 64);
+  EXPECT_EQ(DisplayScale::FromPercent(200).ShareOfNext(504, 1010), 192);
+  const DisplayScale::Span at250 = DisplayScale::FromPercent(250).Between(504);
+  EXPECT_EQ(at250.first, 1261);
+  EXPECT_EQ(at250.last, 1263);
+  EXPECT_EQ(DisplayScale::FromPercent(250).ShareOfNext(504, 1261), 26);
+  // At 100 % no pixel lies between two page pixels.
+  const DisplayScale::Span at100 = DisplayScale{}.Between(504);
+  EXPECT_GT(at100.first, at100.last);
+}
+
+TEST(DisplayScale, APressInsideTheCoveringPixelsLandsInsideTheArea) {
+  // The back arrow's click rectangle, x 21 to 34 and y 19 to 32, read back as the browser maps a
+  // press: the page pixel under the screen pixel's centre.
+  const Rect area{21, 19, 35, 33};
+  const Point origin{-7, 11};
+  for (const DisplayScale scale : {DisplayScale{}, DisplayScale::FromFraction(2, 3), DisplayScale::FromFraction(9, 10),
+                                   DisplayScale::FromFraction(9, 8), DisplayScale::FromPercent(150),
+                                   DisplayScale::FromPercent(240)}) {
+    SCOPED_TRACE(std::to_string(scale.Numerator()) + "/" + std::to_string(scale.Denominator()));
+    const practice::PageScale page(scale.Numerator(), scale.Denominator());
+    const Rect covering = GamePlace{origin, scale}.Covering(area);
+    for (int32_t x = covering.left - 1; x <= covering.right; ++x) {
+      const int32_t pageX = practice::PagePointAt(practice::PagePoint{x - origin.x, 0}, page).x;
+      EXPECT_EQ(pageX >= area.left && pageX < area.right, x >= covering.left && x < covering.right) << x;
+    }
+    for (int32_t y = covering.top - 1; y <= covering.bottom; ++y) {
+      const int32_t pageY = practice::PagePointAt(practice::PagePoint{0, y - origin.y}, page).y;
+      EXPECT_EQ(pageY >= area.top && pageY < area.bottom, y >= covering.top && y < covering.bottom) << y;
+    }
+  }
+  EXPECT_EQ((GamePlace{origin, DisplayScale{}}.Covering(area)), (Rect{14, 30, 28, 44})) << "at 100 % the area itself";
+}
+
+TEST(GameLocator, TheLargestZoomThatFitsTheWorkArea) {
+  // A browser frame of 6 x 123 pixels (150 %) on a 1920 x 1080 screen whose taskbar takes 60.
+  const Size frame{6, 123};
+  const Rect work{0, 0, 1920, 1020};
+  const DisplayScale display = DisplayScale::FromPercent(150);
+  EXPECT_FALSE(FitsWorkArea(frame, display, work)) << "1272 x 900 and the frame: 1023 pixels high";
+  EXPECT_TRUE(FitsWorkArea(frame, display.Zoomed(BrowserZoom{9, 10}), work));
+  EXPECT_EQ(LargestFittingZoom(frame, display, work), (BrowserZoom{9, 10}));
+  EXPECT_EQ(LargestFittingZoom(frame, DisplayScale::FromPercent(300), Rect{0, 0, 3840, 2040}), (BrowserZoom{1, 1}));
+  EXPECT_EQ(LargestFittingZoom(frame, DisplayScale{}, Rect{0, 0, 1920, 1040}), (BrowserZoom{3, 2}));
+  EXPECT_FALSE(LargestFittingZoom(frame, display, Rect{0, 0, 200, 100}).has_value()) << "not even at 25 %";
+  // Where the browser stands: at 60,40 on a 1280 x 1024 screen 1060 x 750 fit (1272 is too wide);
+  // 600 pixels down, 300 + 82.
+  const Size frame100{4, 82};
+  EXPECT_EQ(LargestZoomInPlace(Rect{60, 40, 960, 900}, frame100, DisplayScale{}, Rect{0, 0, 1280, 1024}),
+            (BrowserZoom{5, 4}));
+  EXPECT_EQ(LargestZoomInPlace(Rect{60, 600, 960, 900}, frame100, DisplayScale{}, Rect{0, 0, 1280, 1024}),
+            (BrowserZoom{1, 2}));
+  EXPECT_FALSE(LargestZoomInPlace(Rect{-10, 40, 960, 900}, frame100, DisplayScale{}, Rect{0, 0, 1280, 1024}))
+      << "already beside the work area";
 }
 
 }  // namespace

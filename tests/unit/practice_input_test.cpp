@@ -148,6 +148,16 @@ TEST(PracticeOptionsParse, GoodCommandLines) {
   const ParsedOptions start = ParsePracticeOptions({"--start", "level-won"});
   ASSERT_TRUE(start.options);
   EXPECT_EQ(start.options->game.start, Screen::LevelWon);
+
+  // The browser's zoom: a percentage, the thirds as the browser means them.
+  EXPECT_EQ(none.options->zoom, PageScale(100));
+  const std::pair<const char*, PageScale> zooms[] = {{"80", {4, 5}}, {"67", {2, 3}}, {"33", {1, 3}}, {"25", {1, 4}},
+                                                     {"500", {5, 1}}, {"112", {112, 100}}};
+  for (const auto& [text, zoom] : zooms) {
+    const ParsedOptions z = ParsePracticeOptions({"--zoom", text});
+    ASSERT_TRUE(z.options) << z.error;
+    EXPECT_EQ(z.options->zoom, zoom) << text;
+  }
 }
 
 TEST(PracticeOptionsParse, BadCommandLinesSayWhatIsWrong) {
@@ -172,6 +182,8 @@ TEST(PracticeOptionsParse, BadCommandLinesSayWhatIsWrong) {
       {{"--scale", "125%"}, "--scale needs a percentage from 50 to 500, not \"125%\""},
       {{"--scale"}, "--scale needs a value"},
       {{"--profile", ""}, "--profile needs a file name"},
+      {{"--zoom", "24"}, "--zoom needs a percentage from 25 to 500, not \"24\""},
+      {{"--zoom", "80.5"}, "--zoom needs a percentage from 25 to 500, not \"80.5\""},
   };
   for (const Case& c : cases) {
     const ParsedOptions p = ParsePracticeOptions(c.args);

@@ -3,6 +3,8 @@
 // every tile carries its marking colour at exactly one sample point.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <string>
 #include <vector>
 
@@ -194,10 +196,11 @@ TEST(PracticePage, EveryTileIsMarkedAtOneSamplePointOnly) {
       EXPECT_EQ(page.At(o.x + m.x, o.y + m.y), palette[PaletteIndex(t)]) << where;
       for (PagePoint d : {PagePoint{3, 0}, PagePoint{-3, 0}, PagePoint{0, 3}, PagePoint{0, -3}})
         EXPECT_FALSE(Near(page.At(o.x + m.x + d.x, o.y + m.y + d.y), palette[PaletteIndex(t)], 9)) << where;
-      // Nowhere else in the cell is any marking colour: a reader one pixel off reads nothing.
+      // Nowhere else in the cell than the 3 x 3 patch around the point is any marking colour: a
+      // reader two pixels off reads nothing.
       for (int32_t y = o.y; y < o.y + kCellPitch; ++y)
         for (int32_t x = o.x; x < o.x + kCellPitch; ++x) {
-          if (x == o.x + m.x && y == o.y + m.y) continue;
+          if (std::abs(x - (o.x + m.x)) <= 1 && std::abs(y - (o.y + m.y)) <= 1) continue;
           for (Pixel p : palette)
             if (Near(page.At(x, y), p, 9)) ADD_FAILURE() << where << " has a marking colour at " << x - o.x << "," << y - o.y;
         }

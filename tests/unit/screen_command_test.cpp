@@ -206,6 +206,36 @@ TEST_F(InspectScreenTest, DecidesOnAScaledPageAsOnThePageAt100Percent) {
       }
     }
   }
+  // Zoomed pages, as a new user's screenshots show them: read at their scale given as a decimal
+  // (the display scaling times the zoom), and found by --scale auto when they are drawn at a zoom
+  // step of a display at 100 %.
+  struct Zoomed {
+    practice::PageScale drawn;
+    const char* given;  // --scale
+    const char* found;  // what --scale auto prints, or "none"
+  } zoomed[] = {
+      {{2, 3}, "auto", "66.667"}, {{4, 5}, "80", "80"},     {{9, 10}, "90", "90"},   {{11, 10}, "110", "110"},
+      {{6, 5}, "120", "none"},    {{27, 20}, "135", "none"}, {{8, 5}, "160", "none"}, {{15, 8}, "187.5", "none"},
+      {{12, 5}, "240", "none"},   {{9, 8}, "112.5", "none"}, {{2, 1}, "200", "200"},
+  };
+  for (const Screen screen : {Screen::LevelWon, Screen::Next, Screen::Board}) {
+    const Result atFull = InspectBytes(PracticeScreenshot(screen, 7, 1, origin), originText);
+    for (const Zoomed& z : zoomed) {
+      SCOPED_TRACE(std::to_string(static_cast<int>(screen)) + " drawn at " + z.given + " %");
+      std::ofstream(file_, std::ios::binary) << PracticeScreenshot(screen, 7, 1, origin, nullptr, z.drawn);
+      if (std::string(z.given) != "auto") {
+        const Result given = Inspect({file_.string(), "--origin", originText, "--scale", z.given});
+        EXPECT_EQ(given.out, atFull.out) << given.err;
+      }
+      const Result found = Inspect({file_.string(), "--origin", originText, "--scale", "auto"});
+      EXPECT_EQ(found.code, 0) << found.err;
+      if (std::string(z.found) != "none") {
+        EXPECT_EQ(found.out, "scale " + std::string(z.found) + "\n" + atFull.out);
+      } else {
+        EXPECT_EQ(found.out.rfind("scale none\n", 0), 0u) << found.out.substr(0, 40);
+      }
+    }
+  }
   // Read at 100 %, a page drawn at 150 % matches nothing where it is looked for.
   const Result unscaled = InspectBytes(PracticeScreenshot(Screen::Board, 7, 1, origin, nullptr, 150), originText);
   EXPECT_EQ(unscaled.out.rfind("status ", 0), 0u) << unscaled.out;
@@ -266,7 +296,7 @@ TEST_F(InspectScreenTest, BadArgumentsExitWithUsageOrTheProblem) {
     std::vector<std::string> args;
     const char* message;
   } cases[] = {
-      {"no origin", {file}, "usage: vorlint-inspect screen FILE.bmp --origin X,Y [--scale PERCENT]"},
+      {"no origin", {file}, "usage: vorlint-inspect screen FILE.bmp --origin X,Y [--scale PERCENT|auto]"},
       {"no file", {"--origin", "1,2"}, "usage:"},
       {"two files", {file, file, "--origin", "1,2"}, "usage:"},
       {"origin without a value", {file, "--origin"}, "usage:"},
@@ -277,9 +307,12 @@ TEST_F(InspectScreenTest, BadArgumentsExitWithUsageOrTheProblem) {
       {"origin at the 32-bit edge", {file, "--origin", "2147483000,0"}, "leave the 32-bit range"},
       {"scale without a value", {file, "--origin", "1,2", "--scale"}, "usage:"},
       {"scale twice", {file, "--origin", "1,2", "--scale", "125", "--scale", "150"}, "usage:"},
-      {"scale below 100", {file, "--origin", "1,2", "--scale", "75"}, "expected a display scaling"},
-      {"scale above 500", {file, "--origin", "1,2", "--scale", "501"}, "expected a display scaling"},
+      {"scale below 25", {file, "--origin", "1,2", "--scale", "24.999"}, "expected a display scaling"},
+      {"scale above 2500", {file, "--origin", "1,2", "--scale", "2501"}, "expected a display scaling"},
       {"scale not a number", {file, "--origin", "1,2", "--scale", "125%"}, "expected a display scaling"},
+      {"scale with four decimals", {file, "--origin", "1,2", "--scale", "112.5001"}, "expected a display scaling"},
+      {"scale ending in a point", {file, "--origin", "1,2", "--scale", "112."}, "expected a display scaling"},
+      {"scale of a point alone", {file, "--origin", "1,2", "--scale", ".5"}, "expected a display scaling"},
       {"scale at the edge of 32 bits", {file, "--origin", "2147482000,0", "--scale", "500"}, "leave the 32-bit range"},
       {"missing file", {"/nonexistent/screen.bmp", "--origin", "0,0"}, "cannot read the file"},
   };

@@ -1,6 +1,7 @@
 #include "command_screen.h"
 
 #include <charconv>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,7 @@
 #include "vision/bmp_reader.h"
 #include "vision/button_checks.h"
 #include "base/checked_math.h"
+#include "tracking/zoom_finder.h"
 #include "vision/game_screen.h"
 
 namespace vorlint {
@@ -20,7 +22,7 @@ namespace vorlint {
 namespace {
 
 int Usage(std::ostream& err) {
-  err << "usage: vorlint-inspect screen FILE.bmp --origin X,Y [--scale PERCENT] [--profile FILE.icc]\n";
+  err << "usage: vorlint-inspect screen FILE.bmp --origin X,Y [--scale PERCENT|auto] [--profile FILE.icc]\n";
   return kBadInput;
 }
 
@@ -35,12 +37,37 @@ bool ParseOrigin(std::string_view text, Point& origin) {
   return number(text.substr(0, comma), origin.x) && number(text.substr(comma + 1), origin.y);
 }
 
-// The display scaling the screenshot was taken at, as display settings show it.
-constexpr int32_t kLowestScale = 100, kHighestScale = 500;
-bool ParseScale(std::string_view text, int32_t& percent) {
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), percent);
-  return !text.empty() && error == std::errc{} && end == text.data() + text.size() && percent >= kLowestScale &&
-         percent <= kHighestScale;
+// The scale the screenshot shows the game at, in percent: the display scaling times the browser's
+// zoom (125 % at a zoom of 150 % is 187.5), with up to three decimals.
+constexpr int32_t kLowestScale = 25, kHighestScale = 2500;
+std::optional<DisplayScale> ParseScale(std::string_view text) {
+  const size_t point = text.find('.');
+  const std::string_view whole = text.substr(0, point);
+  const std::string_view decimals = point == std::string_view::npos ? std::string_view{} : text.substr(point + 1);
+  if (whole.empty() || (point != std::string_view::npos && (decimals.empty() || decimals.size() > 3))) return std::nullopt;
+  int32_t numerator = 0, denominator = 100;
+  for (const std::string_view digits : {whole, decimals})
+    for (const char c : digits) {
+      if (c < '0' || c > '9' || numerator > kHighestScale * 1000) return std::nullopt;
+      numerator = numerator * 10 + (c - '0');
+    }
+  for (size_t i = 0; i < decimals.size(); ++i) denominator *= 10;
+  if (int64_t{numerator} * 100 < int64_t{kLowestScale} * denominator ||
+      int64_t{numerator} * 100 > int64_t{kHighestScale} * denominator)
+    return std::nullopt;
+  return DisplayScale::FromFraction(numerator, denominator);
+}
+
+// A scale in percent as --scale takes it: 120, 187.5, 66.667.
+std::string PercentText(DisplayScale scale) {
+  const int64_t thousandths = (int64_t{scale.Numerator()} * 100000 + scale.Denominator() / 2) / scale.Denominator();
+  std::string text = std::to_string(thousandths / 1000);
+  if (const int64_t rest = thousandths % 1000; rest != 0) {
+    std::string decimals = std::to_string(1000 + rest).substr(1);
+    while (decimals.back() == '0') decimals.pop_back();
+    text += "." + decimals;
+  }
+  return text;
 }
 
 void Decide(const GameScreen& screen, const GameColors& colors, std::ostream& out) {
@@ -92,10 +119,13 @@ int InspectScreen(int argc, char** argv, std::ostream& out, std::ostream& err) {
   if (!ParseOrigin(originText, origin)) {
     return Fail(err, "--origin", "expected X,Y in whole screen pixels, got " + Quoted(originText));
   }
-  int32_t percent = 100;
-  if (!scaleText.empty() && !ParseScale(scaleText, percent)) {
-    return Fail(err, "--scale", "expected a display scaling from " + std::to_string(kLowestScale) + " to " +
-                                    std::to_string(kHighestScale) + " percent, got " + Quoted(scaleText));
+  const bool findScale = scaleText == "auto";
+  std::optional<DisplayScale> scale = scaleText.empty() || findScale ? DisplayScale{} : ParseScale(scaleText);
+  if (!scale) {
+    return Fail(err, "--scale",
+                "expected a display scaling times browser zoom from " + std::to_string(kLowestScale) + " to " +
+                    std::to_string(kHighestScale) + " percent (187.5 for 125 % at a zoom of 150 %), or auto, got " +
+                    Quoted(scaleText));
   }
   // The monitor's profile: the page's colours as the capture holds them.
   GameColors colors;
@@ -115,7 +145,14 @@ int InspectScreen(int argc, char** argv, std::ostream& out, std::ostream& err) {
   if (auto* problem = std::get_if<std::string>(&decoded)) return Fail(err, path, *problem);
   const OwnedImage& image = std::get<OwnedImage>(decoded);
   try {
-    Decide(colors.ScreenFor(image.View(), GamePlace{origin, DisplayScale::FromPercent(percent)}), colors, out);
+    if (findScale) {
+      // As the program looks at a page area it knows nothing of: the display scaling (here
+      // 100 %) at every zoom step, in the colours the monitor's profile may show.
+      const std::optional<BrowserZoom> zoom = FindZoom(image.View(), GamePlace{origin, *scale}, kDefaultZoom, colors);
+      if (zoom) scale = scale->Zoomed(*zoom);
+      out << "scale " << (zoom ? PercentText(*scale) : std::string("none")) << "\n";
+    }
+    Decide(colors.ScreenFor(image.View(), GamePlace{origin, *scale}), colors, out);
   } catch (const StepFault&) {
     return Fail(err, "--origin", originText + " is so far out that the game's points leave the 32-bit range");
   }

@@ -2,9 +2,10 @@
 // time. Plays until the practice game has ended N games and prints what happened; or, with
 // --chaos, runs N steps on a desktop that misbehaves and prints what the audit found.
 //   vorlint-sim [--games N] [--seed S] [--speed V] [--frequency F --duration D] [--log FILE]
-//               [--animation MS] [--freeze-every S [--freeze-for MS]] [--monitor X,Y,PERCENT]
-//               [--profile NAME|FILE.icc] [--advanced-color off|hdr|auto]
-//               [--browser-profile monitor|ignore|NAME|FILE.icc] [--minutes M]
+//               [--animation MS] [--freeze-every S [--freeze-for MS]]
+//               [--monitor X,Y,PERCENT[,WIDTHxHEIGHT]] [--zoom PERCENT] [--profile NAME|FILE.icc]
+//               [--advanced-color off|hdr|auto] [--browser-profile monitor|ignore|NAME|FILE.icc]
+//               [--minutes M]
 //   vorlint-sim --chaos [--steps N] [--seed S]
 #include <charconv>
 #include <cstdio>
@@ -25,15 +26,19 @@ constexpr int kBadInput = 2;
 const char* const kUsage =
     "usage: vorlint-sim [--games N] [--seed S] [--speed 0-100] [--frequency 0-100] [--duration 0-100]\n"
     "                   [--log FILE] [--animation MS] [--freeze-every SECONDS [--freeze-for MS]]\n"
-    "                   [--monitor X,Y,PERCENT] [--profile NAME|FILE.icc]\n"
+    "                   [--monitor X,Y,PERCENT[,WIDTHxHEIGHT]] [--zoom PERCENT] [--profile NAME|FILE.icc]\n"
     "                   [--advanced-color off|hdr|auto] [--browser-profile monitor|ignore|NAME|FILE.icc]\n"
     "                   [--minutes M]\n"
     "  --animation      how long the game animates one clear, 0 to 10000 ms (default 240)\n"
     "  --freeze-every   the game hangs this often, as a busy browser does: its picture stands\n"
     "                   still and mouse input waits until the hang ends\n"
     "  --freeze-for     how long each hang lasts (default 5000 ms)\n"
-    "  --monitor        the game on a 1920 x 1080 monitor at X,Y beside the 1280 x 1024 primary,\n"
-    "                   at a display scaling of PERCENT (100 to 300, in steps of 25)\n"
+    "  --monitor        the game on a monitor at X,Y beside the 1280 x 1024 primary, at a display\n"
+    "                   scaling of PERCENT (100 to 500, in steps of 25), WIDTH x HEIGHT pixels\n"
+    "                   (640x480 to 7680x4320, default 1920x1080), with a taskbar along its\n"
+    "                   bottom (40 pixels at 100 %)\n"
+    "  --zoom           the browser's zoom, 25 to 500 % (default 100); the page is drawn at the\n"
+    "                   display scaling times the zoom\n"
     "  --profile        the colour profile of the game's monitor: an ICC file, or one made in\n"
     "                   code: srgb, p3, adobe-rgb, office, gamma24, washed-out (default: none)\n"
     "  --advanced-color what Windows reports of the game's monitor: HDR on (hdr), automatic\n"
@@ -41,7 +46,8 @@ const char* const kUsage =
     "  --browser-profile the profile the browser converts its page into: the monitor's (monitor,\n"
     "                   the default), none (ignore: it draws sRGB as it is), or another one, named\n"
     "                   as for --profile, whatever the monitor reports\n"
-    "  --minutes        stop after M minutes of virtual time (default: a day a game)\n"
+    "  --minutes        stop after this much virtual time (default: a day per game); the last\n"
+    "                   status text is printed\n"
     "\n"
     "usage: vorlint-sim --chaos [--steps N] [--seed S]\n"
     "  Plays on a desktop that misbehaves at random moments: the game window moved, resized,\n"
@@ -71,16 +77,23 @@ bool Parse(const std::string& text, T low, T high, T& out) {
   return true;
 }
 
-// "X,Y,PERCENT": a monitor beside the primary one, not overlapping it.
+// "X,Y,PERCENT[,WIDTHxHEIGHT]": a monitor beside the primary one, not overlapping it.
 bool ParseMonitor(const std::string& text, const vorlint::simrun::RunOptions& o, vorlint::simrun::GameMonitor& out) {
   const size_t first = text.find(','), second = first == std::string::npos ? first : text.find(',', first + 1);
   if (second == std::string::npos) return false;
+  const size_t third = text.find(',', second + 1);
   vorlint::simrun::GameMonitor m;
   if (!Parse(text.substr(0, first), -100000, 100000, m.left) || !Parse(text.substr(first + 1, second - first - 1), -100000, 100000, m.top) ||
-      !Parse(text.substr(second + 1), 100, 300, m.percent) || m.percent % 25 != 0)
+      !Parse(text.substr(second + 1, third == std::string::npos ? std::string::npos : third - second - 1), 100, 500, m.percent) ||
+      m.percent % 25 != 0)
     return false;
-  const bool apart = m.left + vorlint::simrun::GameMonitor::kWidth <= 0 || m.left >= o.primaryWidth ||
-                     m.top + vorlint::simrun::GameMonitor::kHeight <= 0 || m.top >= o.primaryHeight;
+  if (third != std::string::npos) {
+    const std::string size = text.substr(third + 1);
+    const size_t x = size.find('x');
+    if (x == std::string::npos || !Parse(size.substr(0, x), 640, 7680, m.width) || !Parse(size.substr(x + 1), 480, 4320, m.height))
+      return false;
+  }
+  const bool apart = m.left + m.width <= 0 || m.left >= o.primaryWidth || m.top + m.height <= 0 || m.top >= o.primaryHeight;
   if (!apart) return false;
   out = m;
   return true;
@@ -153,6 +166,12 @@ int main(int argc, char** argv) {
       ok = Parse<int64_t>(value, 1, 86400, seconds);
       o.freezeEveryMs = seconds * 1000;
     } else if (name == "--freeze-for") ok = Parse<int64_t>(value, 1, 3600000, o.freezeForMs);
+    else if (name == "--zoom") ok = Parse(value, 25, 500, o.zoomPercent);
+    else if (name == "--minutes") {
+      int64_t minutes = 0;
+      ok = Parse<int64_t>(value, 1, 1440 * 365, minutes);
+      o.maxVirtualMs = minutes * 60 * 1000;
+    }
     else if (name == "--monitor") {
       vorlint::simrun::GameMonitor m;
       ok = ParseMonitor(value, o, m);
@@ -167,12 +186,7 @@ int main(int argc, char** argv) {
       std::vector<uint8_t> profile;
       ok = value == "monitor" || value == "ignore" || ReadProfile(value, profile);
       if (value != "monitor") o.browserProfile = profile;
-    } else if (name == "--minutes") {
-      int64_t minutes = 0;
-      ok = Parse<int64_t>(value, 1, 100000000, minutes);
-      o.maxVirtualMs = minutes * 60000;
-    }
-    else {
+    } else {
       std::cerr << "vorlint-sim: unknown option \"" << name << "\"\n" << kUsage;
       return kBadInput;
     }
@@ -196,8 +210,10 @@ int main(int argc, char** argv) {
   }
   const vorlint::simrun::RunSummary s = vorlint::simrun::RunPracticeGames(o);
   if (o.gameMonitor)
-    std::cout << "game on the monitor at " << o.gameMonitor->left << "," << o.gameMonitor->top << ", drawn at "
-              << s.gamePercent << " %\n";
+    std::cout << "game on the " << o.gameMonitor->width << " x " << o.gameMonitor->height << " monitor at "
+              << o.gameMonitor->left << "," << o.gameMonitor->top << ", display scaling " << s.gamePercent << " %\n";
+  if (o.gameMonitor || o.zoomPercent != 100)
+    std::cout << "browser zoom " << o.zoomPercent << " %, page drawn at " << s.pagePercent << " %\n";
   std::cout << "games " << s.games << (s.timedOut ? " (stopped at the time limit)" : "") << "\n"
             << "moves " << s.moves << " rejected " << s.rejected << "\n"
             << "tiles cleared " << s.cleared << "\n"
@@ -207,6 +223,7 @@ int main(int argc, char** argv) {
             << "faults " << s.faults << "\n";
   std::cout << "status texts:\n";
   for (const auto& [text, count] : s.statusTexts) std::cout << "  " << count << " \"" << text << "\"\n";
+  std::cout << "last status text: \"" << s.lastStatus << "\"\n";
   std::cout << "safety: " << (s.violations.empty() ? "every press inside the game, released, cursor put back" : "VIOLATED")
             << "\n";
   for (size_t i = 0; i < s.violations.size() && i < 10; ++i) std::cout << "  " << s.violations[i] << "\n";

@@ -35,8 +35,8 @@ RunSummary RunPracticeGames(const RunOptions& options) {
   sim::SimDesktop desktop(Size{options.primaryWidth, options.primaryHeight});
   Rect opening = sim::SimPracticeWindow::kOpeningRect;
   if (const std::optional<GameMonitor>& m = options.gameMonitor) {
-    desktop.AddMonitor(sim::SimMonitor{Rect{m->left, m->top, m->left + GameMonitor::kWidth, m->top + GameMonitor::kHeight},
-                                       m->percent * 96 / 100, options.gameMonitorColors});
+    desktop.AddMonitor(sim::SimMonitor{Rect{m->left, m->top, m->left + m->width, m->top + m->height},
+                                       m->percent * 96 / 100, m->TaskbarHeight(), options.gameMonitorColors});
     opening = Rect{opening.left + m->left, opening.top + m->top, opening.right + m->left, opening.bottom + m->top};
   }
   if (!options.gameMonitor) desktop.SetPrimaryColors(options.gameMonitorColors);
@@ -46,9 +46,12 @@ RunSummary RunPracticeGames(const RunOptions& options) {
   game.game.seed = options.seed;
   game.seedGiven = true;
   if (options.animationMs) game.game.animationMs = *options.animationMs;
+  game.zoom = practice::ZoomOfPercent(options.zoomPercent);
   auto onLine = [&](const std::string& line) {
     if (log.is_open()) log << line << '\n';
     if (line.rfind("gameover", 0) == 0) ++summary.games;
+    if (line.size() > 8 && line.rfind("click \"", 0) == 0 && line.back() == '"')
+      ++summary.buttonClicks[line.substr(7, line.size() - 8)];
     if (line.size() > 9 && line.compare(line.size() - 9, 9, " rejected") == 0) ++summary.rejected;
   };
   auto window = std::make_unique<sim::SimPracticeWindow>(desktop, game, onLine, opening);
@@ -78,15 +81,18 @@ RunSummary RunPracticeGames(const RunOptions& options) {
   summary.moves = stats.moves;
   summary.cleared = stats.cleared;
   summary.stray = stats.stray;
+  if (!program.InfoHistory().empty()) summary.lastStatus = program.InfoHistory().back();
   for (const std::string& text : program.InfoHistory()) {
     ++summary.statusTexts[ShapeOf(text)];
     if (text.find(" chain for ") != std::string::npos) ++summary.chains;
     if (text.find(" combo!") != std::string::npos) ++summary.combos;
   }
   const Rect page = desktop.WindowRect(window->PageHandle());
-  const Rect gameArea =
-      GameArea(GamePlace{Point{page.left, page.top}, DisplayScale::FromDpi(desktop.WindowDpi(window->PageHandle()))});
+  const practice::PageScale zoom = game.zoom;
+  const Rect gameArea = GameArea(GamePlace{Point{page.left, page.top}, DisplayScale::FromDpi(desktop.WindowDpi(window->PageHandle()))
+                                                                           .Zoomed(BrowserZoom{zoom.numerator, zoom.denominator})});
   summary.gamePercent = window->Percent();
+  summary.pagePercent = 100.0 * window->PageScale().numerator / window->PageScale().denominator;
   const sim::InputAuditResult audit = sim::AuditInputs(desktop.Inputs(), gameArea, userCursor);
   summary.presses = audit.presses;
   summary.faults = program.main().FaultCount();

@@ -12,12 +12,17 @@
 
 namespace vorlint::simrun {
 
-// A monitor beside the primary one that the game opens on.
+// A monitor beside the primary one that the game opens on, with a taskbar along its bottom edge
+// (40 pixels at 100 %, scaled as the system draws it).
 struct GameMonitor {
-  static constexpr int32_t kWidth = 1920, kHeight = 1080;
   int32_t left = 0;     // its top-left corner on the virtual screen
   int32_t top = 0;
   int32_t percent = 100;  // its display scaling, a multiple of 25 as the system offers them
+  int32_t width = 1920;
+  int32_t height = 1080;
+
+  static constexpr int32_t kTaskbarHeight = 40;  // at 100 %
+  int32_t TaskbarHeight() const { return (kTaskbarHeight * percent + 50) / 100; }
 };
 
 struct RunOptions {
@@ -34,6 +39,7 @@ struct RunOptions {
   int32_t primaryWidth = 1280;  // the primary monitor, at 100 %
   int32_t primaryHeight = 1024;
   std::optional<GameMonitor> gameMonitor;  // else the game opens on the primary
+  int32_t zoomPercent = 100;   // the browser's zoom (33 and 67 are the thirds)
   MonitorColors gameMonitorColors;  // the colour profile of the game's monitor (none: sRGB), HDR
   // The profile the browser draws into: unset, the monitor's; empty, none (it draws sRGB as it
   // is); any other, that one whatever the monitor reports.
@@ -53,7 +59,10 @@ struct RunSummary {
   int64_t faults = 0;    // ticks that ended in the program's fault trap
   std::vector<std::string> violations;          // safety rules broken (see input_audit.h)
   std::map<std::string, int64_t> statusTexts;   // status line texts, numbers shown as N
+  std::string lastStatus;                       // the status line at the end, as it stood
+  std::map<std::string, int64_t> buttonClicks;  // the game's buttons clicked ("Next": how often)
   int32_t gamePercent = 100;  // the display scaling the game was drawn at
+  double pagePercent = 100;   // the scale of the page: display scaling times zoom
   int64_t virtualMs = 0;
   double realSeconds = 0;
   bool timedOut = false;

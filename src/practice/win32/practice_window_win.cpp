@@ -143,7 +143,7 @@ LRESULT PracticeWindow::OnFrame(HWND window, UINT message, WPARAM wParam, LPARAM
 LRESULT PracticeWindow::OnPage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   // Page coordinates are the child's client coordinates at 100 %; they go negative when a captured
   // drag leaves the page to the left or above.
-  const PagePoint at = PagePointAt(PagePoint{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}, percent_);
+  const PagePoint at = PagePointAt(PagePoint{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}, PageScaleNow());
   switch (message) {
     case WM_LBUTTONDOWN:
       // Capture: the release arrives even when the mouse lets go outside the page.
@@ -244,11 +244,11 @@ void PracticeWindow::PaintPage(HWND window) {
     if (!profile_.empty()) ConvertCanvas();
     // At 100 % the canvas goes to the screen as it is; otherwise its enlargement, made once for
     // each picture of the game.
-    if (percent_ != 100) scaled_.Render(ShownPage(), percent_);
+    if (!PageScaleNow().IsOne()) scaled_.Render(ShownPage(), PageScaleNow());
     paintedVersion_ = game_.Version();
     painted_ = true;
   }
-  const bool scaled = percent_ != 100;
+  const bool scaled = !PageScaleNow().IsOne();
   ScopedPaint paint(window);
   HDC dc = paint.dc();
   const LONG width = scaled ? scaled_.Width() : kPageWidth, height = scaled ? scaled_.Height() : kPageHeight;

@@ -48,6 +48,8 @@ class PracticeWindow {
   void LogPagePlace();
   void PaintFrame(HWND window);
   void PaintPage(HWND window);
+  // The page's scale: the display scaling times the browser's zoom.
+  PageScale PageScaleNow() const { return PageScale(percent_).Times(options_.zoom); }
   // Redraws the page when the game looks different now.
   void Refresh();
   // Draws the canvas into shown_ in profile_, each colour converted once by the system's colour
@@ -66,7 +68,7 @@ class PracticeWindow {
   PageCanvas shown_;
   std::unordered_map<uint32_t, uint32_t> converted_;  // sRGB colour to its colour in profile_
   int percent_ = 100;
-  ScaledPage scaled_;  // the canvas at percent_, when that is not 100
+  ScaledPage scaled_;  // the canvas at PageScaleNow(), when that is not 100 %
   vorlint::win32::GdiObject<HFONT> addressFont_;
   uint64_t paintedVersion_ = 0;
   bool painted_ = false;

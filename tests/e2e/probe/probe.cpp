@@ -1,14 +1,19 @@
 // vorlint-probe: reads the Vorlint window through the ordinary window API, as an accessibility
 // or automation tool would, and prints the report of window_report.h. Menus can only be read
-// from inside their process, so the probe loads a small helper DLL into the program for that.
+// from inside their process, so the probe hooks a small helper DLL onto the program's thread
+// for that.
 // Usage: vorlint-probe [--wait SECONDS] [--no-menu] [--dialog TITLE] [--menus] [--close-on-press SECONDS]
-//                      [--resources]
+//                      [--resources] [--answers SECONDS]
 // With --dialog, it reports the program's dialog box (a message box) of that title instead.
 // With --menus, it prints "menus N": how many menus are open (drop-down and submenus), so that a
 // test can press the next key of a menu path once the menu it goes to is on the screen.
 // With --close-on-press, it waits up to SECONDS for the left button to be held down (as Vorlint
 // holds it during a drag), closes the window as the close box does, waits for the program to end and
 // prints "pressed X Y" (the cursor at the press), then "ended" and "button up" or "button down".
+// With --answers SECONDS, it asks the window every 10 ms for SECONDS with a message that must come
+// back (WM_NULL through SendMessageTimeout, as the system's hung-window check does) and prints
+// "answers N p50 X p99 Y max Z over50 A over250 B" (milliseconds each message waited for its answer,
+// and how many waited longer than 50 and 250 ms); it ends early, with what it has, when the window goes.
 // With --resources, it prints what the system reports of the program's use of memory and handles,
 // one line: "private N working N handles N listed N gdi N gdi_listed N user N" (bytes, then
 // counts; "listed" counts the program's entries in the system's handle list, "gdi_listed" those
@@ -29,6 +34,7 @@
 
 #include "winkit/dpi_win.h"
 #include "winkit/scoped_win.h"
+#include "probe_request.h"
 #include "window_report.h"
 
 namespace {
@@ -40,38 +46,30 @@ std::wstring HelperPath() {
   return p.substr(0, p.find_last_of(L"\\/") + 1) + L"vorlint-probe-hook.dll";
 }
 
-// Loads the helper into the process, waits for its report and prints it.
+// Hooks the helper onto the program's thread, asks for the report and prints it. The system loads
+// the helper into the program when that thread next takes a message, and the request is one.
 bool PrintMenuReport(HWND w) {
   DWORD pid = 0;
-  GetWindowThreadProcessId(w, &pid);
+  const DWORD thread = GetWindowThreadProcessId(w, &pid);
   wchar_t temp[MAX_PATH] = {};
   GetTempPathW(MAX_PATH, temp);
   const std::wstring report = std::wstring(temp) + L"vorlint-probe-" + std::to_wstring(pid) + L".txt";
   DeleteFileW(report.c_str());
 
-  HANDLE process = OpenProcess(PROCESS_ALL_ACCESS, FALSE, pid);
-  if (process == nullptr) {
-    std::fprintf(stderr, "cannot open process %lu: error %lu\n", pid, GetLastError());
+  HMODULE helper = LoadLibraryW(HelperPath().c_str());
+  const auto hookProc = helper == nullptr ? nullptr
+                                          : reinterpret_cast<HOOKPROC>(reinterpret_cast<void*>(
+                                                GetProcAddress(helper, "ProbeGetMessage")));
+  if (hookProc == nullptr) {
+    std::fprintf(stderr, "cannot load the helper: error %lu\n", GetLastError());
     return false;
   }
-  const std::wstring dll = HelperPath();
-  const SIZE_T bytes = (dll.size() + 1) * sizeof(wchar_t);
-  void* remote = VirtualAllocEx(process, nullptr, bytes, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
-  bool ok = remote != nullptr && WriteProcessMemory(process, remote, dll.c_str(), bytes, nullptr);
-  if (ok) {
-    auto load = reinterpret_cast<LPTHREAD_START_ROUTINE>(
-        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "LoadLibraryW")));
-    HANDLE thread = CreateRemoteThread(process, nullptr, 0, load, remote, 0, nullptr);
-    ok = thread != nullptr;
-    if (!ok) std::fprintf(stderr, "cannot start the helper: error %lu\n", GetLastError());
-    if (ok) {
-      WaitForSingleObject(thread, 10000);
-      CloseHandle(thread);
-    }
+  vorlint::win32::ScopedHook hook;
+  hook.reset(SetWindowsHookExW(WH_GETMESSAGE, hookProc, helper, thread));
+  if (hook.get() == nullptr || !PostMessageW(w, probe::ReportRequestMessage(), 0, 0)) {
+    std::fprintf(stderr, "cannot hook the program: error %lu\n", GetLastError());
+    return false;
   }
-  if (remote != nullptr) VirtualFreeEx(process, remote, 0, MEM_RELEASE);
-  CloseHandle(process);
-  if (!ok) return false;
   for (int i = 0; i < 100; ++i) {
     if (FILE* in = _wfopen(report.c_str(), L"r")) {
       char line[2048];
@@ -202,6 +200,42 @@ bool PrintResources(HWND w) {
   return true;
 }
 
+// How promptly the window's thread answers: one WM_NULL every 10 ms, each timed from the send to
+// the answer. A thread busy in a handler answers when it next looks at its messages.
+bool PrintAnswerTimes(HWND w, double seconds) {
+  LARGE_INTEGER frequency{}, begin{}, now{};
+  QueryPerformanceFrequency(&frequency);
+  QueryPerformanceCounter(&begin);
+  const auto elapsedMs = [&] {
+    QueryPerformanceCounter(&now);
+    return static_cast<double>(now.QuadPart - begin.QuadPart) * 1000.0 / static_cast<double>(frequency.QuadPart);
+  };
+  std::vector<double> waits;
+  for (double next = 0; next < seconds * 1000; next += 10) {
+    const double until = next - elapsedMs();
+    if (until > 0) Sleep(static_cast<DWORD>(until));
+    if (!IsWindow(w)) break;
+    const double sent = elapsedMs();
+    DWORD_PTR result = 0;
+    // Far longer than any bound judged, so that a slow answer is measured, not cut off.
+    if (SendMessageTimeoutW(w, WM_NULL, 0, 0, SMTO_NORMAL, 10000, &result) == 0 && !IsWindow(w)) break;
+    const double waited = elapsedMs() - sent;
+    waits.push_back(waited);
+    if (elapsedMs() > next + 10) next = elapsedMs() - 10;  // after a long wait, no burst to catch up
+  }
+  if (waits.empty()) {
+    std::printf("no answers\n");
+    return false;
+  }
+  std::vector<double> sorted = waits;
+  std::sort(sorted.begin(), sorted.end());
+  const auto at = [&](double share) { return sorted[std::min(sorted.size() - 1, static_cast<size_t>(share * sorted.size()))]; };
+  const auto over = [&](double ms) { return std::count_if(sorted.begin(), sorted.end(), [ms](double v) { return v > ms; }); };
+  std::printf("answers %zu p50 %.1f p99 %.1f max %.1f over50 %ld over250 %ld\n", sorted.size(), at(0.5), at(0.99),
+              sorted.back(), static_cast<long>(over(50)), static_cast<long>(over(250)));
+  return true;
+}
+
 bool LeftButtonDown() { return (GetAsyncKeyState(VK_LBUTTON) & 0x8000) != 0; }
 
 // Closes the window the moment the left button is down, and reports what the ended program left.
@@ -248,6 +282,7 @@ int main(int argc, char** argv) {
   std::wstring dialog;
   double closeOnPressSeconds = -1;
   bool resources = false;
+  double answerSeconds = -1;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "--wait" && i + 1 < argc) waitSeconds = std::atof(argv[++i]);
@@ -256,10 +291,11 @@ int main(int argc, char** argv) {
     else if (a == "--dialog" && i + 1 < argc) dialog = probe::Widen(argv[++i]);
     else if (a == "--close-on-press" && i + 1 < argc) closeOnPressSeconds = std::atof(argv[++i]);
     else if (a == "--resources") resources = true;
+    else if (a == "--answers" && i + 1 < argc) answerSeconds = std::atof(argv[++i]);
     else {
       std::fprintf(stderr,
                    "usage: vorlint-probe [--wait SECONDS] [--no-menu] [--dialog TITLE] [--menus] "
-                   "[--close-on-press SECONDS] [--resources]\n");
+                   "[--close-on-press SECONDS] [--resources] [--answers SECONDS]\n");
       return 2;
     }
   }
@@ -279,6 +315,11 @@ int main(int argc, char** argv) {
   }
   if (closeOnPressSeconds >= 0) {
     const bool ok = CloseOnPress(w, closeOnPressSeconds);
+    std::fflush(stdout);
+    return ok ? 0 : 1;
+  }
+  if (answerSeconds >= 0) {
+    const bool ok = PrintAnswerTimes(w, answerSeconds);
     std::fflush(stdout);
     return ok ? 0 : 1;
   }

@@ -1,5 +1,6 @@
 // Writes what the window API tells of the Vorlint window, one fact a line:
 //   window X Y W H / client W H / dpi N / screen W H / topmost 0|1 / visible 0|1 / title "..."
+//   foreground 0|1                       (the system's foreground window, the one the user works in)
 //   menu PATH "caption" enabled|grayed   (PATH: 1-based positions from the menu bar, dotted)
 //   menurect N LEFT TOP RIGHT BOTTOM     (screen rectangle of the menu bar's entry N)
 //   origin X Y                           (the client area's top-left corner on the screen)
@@ -70,6 +71,7 @@ inline void WriteWindowReport(FILE* out, HWND w, bool withMenu) {
   std::fprintf(out, "topmost %d\n", (GetWindowLongW(w, GWL_EXSTYLE) & WS_EX_TOPMOST) ? 1 : 0);
   std::fprintf(out, "visible %d\n", IsWindowVisible(w) ? 1 : 0);
   std::fprintf(out, "title \"%s\"\n", Narrow(title).c_str());
+  std::fprintf(out, "foreground %d\n", GetForegroundWindow() == w ? 1 : 0);
   POINT origin{0, 0};
   ClientToScreen(w, &origin);
   std::fprintf(out, "origin %ld %ld\n", origin.x, origin.y);
