@@ -28,13 +28,14 @@ void BM_ZoomSearch(benchmark::State& state) {
     page = fixtures::DrawPracticePage(practice::Screen::Board, 3, 9, Point{}, practice::PageScale(display).Times(zoom));
     capture = page.image;
   }
-  const std::optional<BrowserZoom> found = FindZoom(capture, place, kDefaultZoom);
+  const GameColors colors;  // an sRGB monitor
+  const std::optional<BrowserZoom> found = FindZoom(capture, place, kDefaultZoom, colors);
   if (found.has_value() != (zoom != 0)) {
     state.SkipWithError("the search does not find what the page shows");
     return;
   }
   for (auto _ : state) {
-    const std::optional<BrowserZoom> z = FindZoom(capture, place, kDefaultZoom);
+    const std::optional<BrowserZoom> z = FindZoom(capture, place, kDefaultZoom, colors);
     benchmark::DoNotOptimize(z);
   }
 }

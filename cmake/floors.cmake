@@ -12,8 +12,8 @@ set(VORLINT_FOLDERS
   # floor 4, the tick
   tracking shell
   # floor 5, programs and adapters; the practice game shares nothing with the player but the
-  # Win32 helper layer
-  native winkit practice sim win32)
+  # Win32 helper layer; lcms is the colour library's adapter for the native builds
+  native lcms winkit practice sim win32)
 
 set(VORLINT_USES_base)
 set(VORLINT_USES_ports base)
@@ -27,6 +27,7 @@ set(VORLINT_USES_tracking base ports window vision board input settings)
 set(VORLINT_USES_shell base ports window input settings extras tracking)
 set(VORLINT_USES_practice winkit)
 set(VORLINT_USES_native base ports)
+set(VORLINT_USES_lcms base ports)
 set(VORLINT_USES_winkit)
-set(VORLINT_USES_sim base ports window settings shell practice)
+set(VORLINT_USES_sim base ports window settings shell practice lcms)
 set(VORLINT_USES_win32 base ports window shell winkit)

@@ -36,7 +36,33 @@ BoardVerdict AcceptBoard(const Board& scanned, BoardCell specialCell) {
 }
 
 bool ShowsDifficulty(const GameScreen& screen) {
-  return SamplesAtPoint(screen, kDifficultyPoint).AnyNear(kDifficultyColor, kTolerance);
+  return SamplesAtPoint(screen, kDifficultyPoint).AnyNear(screen.Shown(kDifficultyColor), kTolerance);
+}
+
+bool ResemblesBoard(const GameScreen& screen, int16_t tolerance) {
+  if (!SamplesAtPoint(screen, kDifficultyPoint).AnyNear(screen.Shown(kDifficultyColor), tolerance) ||
+      !SamplesAtPoint(screen, kRowWarningPoint).AnyNear(screen.Shown(kRowWarningColor), tolerance))
+    return false;
+  const Palette palette = ShownPalette(screen);
+  int32_t tiles = 0;
+  for (int32_t c = 1; c <= kBoardSize; ++c) {
+    const PixelSamples a = SamplesAtPoint(screen, CellSampleA(c, kBoardSize));
+    const PixelSamples b = SamplesAtPoint(screen, CellSampleB(c, kBoardSize));
+    for (const Color reference : palette) {
+      if (a.AnyNear(reference, tolerance) || b.AnyNear(reference, tolerance)) {
+        ++tiles;
+        break;
+      }
+    }
+  }
+  return 2 * tiles > kBoardSize;
+}
+
+std::vector<Color> BoardReferenceColors() {
+  std::vector<Color> colors(TilePalette.begin(), TilePalette.end());
+  colors.push_back(kDifficultyColor);
+  colors.push_back(kRowWarningColor);
+  return colors;
 }
 
 BoardLook LookAtBoard(const GameScreen& screen) {
@@ -45,13 +71,14 @@ BoardLook LookAtBoard(const GameScreen& screen) {
     look.verdict.status = "No difficulty";
     return look;
   }
-  look.rowWarning = !SamplesAtPoint(screen, kRowWarningPoint).AnyNear(kRowWarningColor, kTolerance);
+  look.rowWarning = !SamplesAtPoint(screen, kRowWarningPoint).AnyNear(screen.Shown(kRowWarningColor), kTolerance);
+  const Palette palette = ShownPalette(screen);
   Board scanned;
   BoardCell specialCell{-1, 0};
   for (int32_t c = 1; c <= kBoardSize; ++c) {
     for (int32_t r = 1; r <= kBoardSize; ++r) {
-      const CellSight sight =
-          ClassifyCell(SamplesAtPoint(screen, CellSampleA(c, r)), SamplesAtPoint(screen, CellSampleB(c, r)));
+      const CellSight sight = ClassifyCell(SamplesAtPoint(screen, CellSampleA(c, r)),
+                                           SamplesAtPoint(screen, CellSampleB(c, r)), palette);
       scanned.At(c, r) = sight.kind;
       if (sight.special) specialCell = BoardCell{c, r};
     }

@@ -2,7 +2,7 @@
 
 namespace vorlint {
 
-const std::array<Color, kPaletteSize> TilePalette = {
+const Palette TilePalette = {
     Rgb(20, 120, 122),                                                                        // star
     Rgb(244, 193, 44),  Rgb(155, 85, 44),   Rgb(148, 11, 8),   Rgb(28, 143, 5),   Rgb(226, 115, 108),
     Rgb(153, 168, 170),                                                                        // plain
@@ -20,15 +20,30 @@ namespace {
 constexpr int16_t kBoardTolerance = 9;
 }
 
-CellSight ClassifyCell(const PixelSamples& sampleA, const PixelSamples& sampleB) {
+CellSight ClassifyCell(const PixelSamples& sampleA, const PixelSamples& sampleB, const Palette& palette) {
   for (int index = 1; index < kPaletteSize; ++index) {
-    const Color reference = TilePalette[index];
+    const Color reference = palette[index];
     if (sampleA.AnyNear(reference, kBoardTolerance) || sampleB.AnyNear(reference, kBoardTolerance)) {
       return CellSight{KindOfPaletteIndex(index), index >= kFirstSpecialIndex};
     }
   }
-  if (sampleA.AnyNear(TilePalette[0], kBoardTolerance)) return CellSight{kStar, false};
+  if (sampleA.AnyNear(palette[0], kBoardTolerance)) return CellSight{kStar, false};
   return CellSight{};
+}
+
+Palette ShownPalette(const GameScreen& screen) {
+  Palette shown = TilePalette;
+  for (Color& c : shown) c = screen.Shown(c);
+  return shown;
+}
+
+bool KindsLookAlike(const Palette& palette) {
+  // A colour within the tolerance of both exists when every channel differs by less than twice it.
+  const auto kindOf = [](int index) { return index == 0 ? kStar : KindOfPaletteIndex(index); };
+  for (int i = 0; i < kPaletteSize; ++i)
+    for (int j = i + 1; j < kPaletteSize; ++j)
+      if (kindOf(i) != kindOf(j) && ColorNear(palette[i], palette[j], 2 * kBoardTolerance - 1)) return true;
+  return false;
 }
 
 }  // namespace vorlint

@@ -14,7 +14,8 @@ namespace vorlint {
 // variants (7..12, 13..18). Index i stands for kind ((i - 1) mod 6) + 1.
 constexpr int kPaletteSize = 19;
 constexpr int kFirstSpecialIndex = 7;
-extern const std::array<Color, kPaletteSize> TilePalette;
+using Palette = std::array<Color, kPaletteSize>;
+extern const Palette TilePalette;
 
 // Indexed by kind; index 0 stays empty and is never shown.
 extern const std::array<std::string_view, kStar + 1> TileNames;
@@ -29,7 +30,14 @@ struct CellSight {
 
 // The first palette index 1..18 that either sample matches decides; failing that, sample A
 // alone against the star colour. Every comparison uses tolerance 9; a sample of a scaled
-// display matches when any of its pixels does.
-CellSight ClassifyCell(const PixelSamples& sampleA, const PixelSamples& sampleB);
+// display matches when any of its pixels does. `palette` is TilePalette as the monitor shows it.
+CellSight ClassifyCell(const PixelSamples& sampleA, const PixelSamples& sampleB, const Palette& palette = TilePalette);
+
+// The palette as the screen shows it.
+Palette ShownPalette(const GameScreen& screen);
+
+// Whether two tiles of different kinds (the star among them) show so alike that one sample could
+// match both: the comparison cannot tell them apart, and a board read with them is a guess.
+bool KindsLookAlike(const Palette& palette);
 
 }  // namespace vorlint

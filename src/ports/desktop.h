@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ports/file_system.h"
+#include "ports/monitor_colors.h"
 #include "base/geometry.h"
 #include "base/image.h"
 
@@ -61,6 +62,11 @@ class Desktop {
   virtual Image CaptureParts(Rect area, const Rect* parts, int32_t count) = 0;
   // The dots per inch at which the window is drawn: 96 at 100 % display scaling, 120 at 125 %.
   virtual int32_t WindowDpi(WindowHandle window) = 0;
+  // How the monitor that holds most of `area` shows colours (the one nearest to it when it is on
+  // none). Asked every step: an adapter keeps it cheap.
+  virtual MonitorColors ColorsOfMonitor(Rect area) = 0;
+  // The colour library that converts into such a monitor's profile.
+  virtual ColorConverter& Converter() = 0;
   // The work area of the monitor the window is on (or nearest to): the monitor less its taskbar
   // and docked bars, where a window can lie wholly visible.
   virtual Rect WorkArea(WindowHandle window) = 0;

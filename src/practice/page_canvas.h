@@ -15,6 +15,8 @@ class PageCanvas {
   PageCanvas() : pixels_(static_cast<size_t>(kPageWidth) * kPageHeight, 0) {}
 
   const std::vector<Pixel>& pixels() const { return pixels_; }
+  // For drawing the whole page at once; its size stays kPageWidth x kPageHeight.
+  std::vector<Pixel>& pixels() { return pixels_; }
   Pixel At(int32_t x, int32_t y) const { return pixels_[static_cast<size_t>(y) * kPageWidth + x]; }
 
   void Set(int32_t x, int32_t y, Pixel c) {

@@ -8,6 +8,7 @@ namespace vorlint::practice {
 const char* const kPracticeUsage =
     "usage: stackem-practice [--seed N] [--title 1-4] [--resume | --start SCREEN] [--level N]\n"
     "                        [--animation MS] [--log FILE] [--scale PERCENT] [--zoom PERCENT]\n"
+    "                        [--profile FILE.icc]\n"
     "  --seed N        the same seed plays the same game (0 to 18446744073709551615)\n"
     "  --title N       the window title of browser 1 to 4 (default 1)\n"
     "  --resume        open on the \"Continue Game\" dialog\n"
@@ -19,7 +20,9 @@ const char* const kPracticeUsage =
     "  --scale PERCENT draw the window at this display scaling, 50 to 500 (default: the\n"
     "                  monitor's, as Windows sets it), the game enlarged as a browser does\n"
     "  --zoom PERCENT  the browser's zoom, 25 to 500 (default 100): the page is drawn at the\n"
-    "                  display scaling times the zoom; 33 and 67 are the browser's thirds\n";
+    "                  display scaling times the zoom; 33 and 67 are the browser's thirds\n"
+    "  --profile FILE  draw the page converted from sRGB into this ICC colour profile, as a\n"
+    "                  browser draws on a monitor that has it (default: sRGB as it is)\n";
 
 namespace {
 
@@ -50,7 +53,7 @@ ParsedOptions ParsePracticeOptions(const std::vector<std::string>& args) {
       continue;
     }
     if (name != "--seed" && name != "--title" && name != "--start" && name != "--level" && name != "--animation" &&
-        name != "--log" && name != "--scale" && name != "--zoom")
+        name != "--log" && name != "--scale" && name != "--zoom" && name != "--profile")
       return Fail("unknown option \"" + name + "\"");
     if (i + 1 >= args.size()) return Fail(name + " needs a value");
     const std::string& value = args[++i];
@@ -82,6 +85,9 @@ ParsedOptions ParsePracticeOptions(const std::vector<std::string>& args) {
         return Fail("--zoom needs a percentage from " + std::to_string(kMinZoomPercent) + " to " +
                     std::to_string(kMaxZoomPercent) + ", not \"" + value + "\"");
       o.zoom = ZoomOfPercent(percent);
+    } else if (name == "--profile") {
+      if (value.empty()) return Fail("--profile needs a file name");
+      o.profilePath = value;
     } else {
       if (value.empty()) return Fail("--log needs a file name");
       o.logPath = value;

@@ -1,5 +1,5 @@
 // The practice game's command line: --seed N, --title N, --resume, --start SCREEN, --level N,
-// --animation MS, --log FILE, --scale PERCENT, --zoom PERCENT, --help.
+// --animation MS, --log FILE, --scale PERCENT, --zoom PERCENT, --profile FILE.icc, --help.
 #pragma once
 
 #include <array>
@@ -28,6 +28,7 @@ struct PracticeOptions {
   std::string logPath;     // empty: no log
   int scalePercent = 0;    // the display scaling to draw at; 0 follows the monitor's
   PageScale zoom;          // the browser's zoom: the page is drawn at the display scaling times this
+  std::string profilePath;  // the ICC profile the page is converted into, as a browser does; empty: sRGB
   bool help = false;
 };
 

@@ -93,13 +93,13 @@ void Main::Timer1_Timer() {
   if (!IsRunning()) return;
   try {
     if (!breaks_.Step(desktop_, form_, random_, settings_)) return;
-    if (!LocateGame(desktop_, form_, mouse_, unseen_, gamePlace_)) return;
+    if (!LocateGame(desktop_, form_, mouse_, unseen_, colors_, gamePlace_)) return;
     if (justStarted_) {
       desktop_.SetCursorPos(gamePlace_.At(85, 366));
       desktop_.Beep();
       justStarted_ = false;
     }
-    PlayStep(desktop_, form_, mouse_, random_, settings_, gamePlace_, watch_, unseen_, planner_);
+    PlayStep(desktop_, form_, mouse_, random_, settings_, gamePlace_, colors_, watch_, unseen_, planner_);
     desktop_.PumpMessages();
   } catch (const StepFault&) {
     // The one fault trap: geometry or time beyond the 32-bit range ends this tick silently (a

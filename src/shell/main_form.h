@@ -15,6 +15,7 @@
 #include "base/random_source.h"
 #include "tracking/board_play.h"
 #include "tracking/board_watch.h"
+#include "tracking/game_colors.h"
 #include "tracking/rest_breaks.h"
 #include "tracking/zoom_hint.h"
 
@@ -91,6 +92,7 @@ class Main final : public RunState, public OptionEditorHost {
   RestBreaks breaks_;
   BoardWatch watch_;
   GamePlace gamePlace_;  // GameLeft, GameTop and the scale the game is drawn at: set together
+  GameColors colors_;  // how the game's monitor shows the references
   UnseenGame unseen_;
   MoveChooser planner_ = &ChoosePlannedMove;
 };

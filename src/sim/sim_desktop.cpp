@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "lcms/made_profiles.h"
+
 namespace vorlint::sim {
 
 namespace {
@@ -40,10 +42,14 @@ const SimMonitor& SimDesktop::MonitorOf(WindowHandle window) {
   const SimWindow* w = Window(window);
   while (w != nullptr && w->parent != 0) w = Window(w->parent);
   if (w == nullptr) return monitors_.front();
+  return MonitorOf(w->rect);
+}
+
+const SimMonitor& SimDesktop::MonitorOf(Rect area) const {
   const SimMonitor* holder = nullptr;
   int64_t most = 0;
   for (const SimMonitor& m : monitors_) {
-    const Rect shared = Intersection(w->rect, m.rect);
+    const Rect shared = Intersection(area, m.rect);
     const int64_t area = int64_t{shared.Width()} * shared.Height();
     if (area > most) {
       holder = &m;
@@ -51,8 +57,8 @@ const SimMonitor& SimDesktop::MonitorOf(WindowHandle window) {
     }
   }
   if (holder != nullptr) return *holder;
-  // On no monitor: the one nearest to the window's centre.
-  const int64_t cx = w->rect.left + int64_t{w->rect.Width()} / 2, cy = w->rect.top + int64_t{w->rect.Height()} / 2;
+  // On no monitor: the one nearest to the area's centre.
+  const int64_t cx = area.left + int64_t{area.Width()} / 2, cy = area.top + int64_t{area.Height()} / 2;
   const auto gap = [](int64_t v, int32_t low, int32_t high) { return v < low ? low - v : v >= high ? v - high + 1 : 0; };
   int64_t nearest = INT64_MAX;
   for (const SimMonitor& m : monitors_) {
@@ -330,6 +336,16 @@ void SimDesktop::PaintRegion(const Rect& shot, const Rect& region) {
     paint(top, children);
     for (auto& c : windows_)
       if (c->parent == top.handle && c->visible) paint(*c, {});
+  }
+  for (const SimMonitor& m : monitors_) {
+    if (m.colors.advanced == AdvancedColor::Off) continue;
+    if (!washedOut_) washedOut_.emplace(*SrgbTransform::Make(*MadeProfile("washed-out")));
+    const Rect part = Intersection(m.rect, region);
+    for (int32_t y = part.top; y < part.bottom; ++y) {
+      uint32_t* row = &frame_[static_cast<size_t>(y - shot.top) * static_cast<size_t>(width) +
+                              static_cast<size_t>(part.left - shot.left)];
+      washedOut_->Convert(row, row, static_cast<size_t>(part.Width()));
+    }
   }
 }
 

@@ -8,10 +8,13 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "lcms/lcms_converter.h"
 #include "ports/desktop.h"
+#include "sim/converted_pixels.h"
 #include "sim/sim_file_system.h"
 
 namespace vorlint::sim {
@@ -52,13 +55,18 @@ struct SimWindow {
   std::function<void(InputEvent::Kind, Point)> onMouse;
 };
 
-// A monitor: its place on the virtual screen, the dots per inch it draws at (96 at 100 %) and the
-// height of the taskbar along its bottom edge (0: none, or one that hides itself). The taskbar is
-// a topmost window over the monitor's bottom; the rest is the work area.
+// A monitor: its place on the virtual screen, the dots per inch it draws at (96 at 100 %), the
+// height of the taskbar along its bottom edge (0: none, or one that hides itself), and how it
+// shows colours: its colour profile (none: sRGB) and whether HDR or automatic colour management is
+// on. The taskbar is a topmost window over the monitor's bottom; the rest is the work area. A
+// colour-managed window on it (the practice game's browser) converts its page into the profile.
+// With HDR or automatic colour management on, a capture of the monitor comes out washed out, as
+// Windows composes ordinary content there; otherwise it holds the pixels as the windows drew them.
 struct SimMonitor {
   Rect rect;
   int32_t dpi = 96;
   int32_t taskbarHeight = 0;
+  MonitorColors colors{};
 
   Rect WorkArea() const { return Rect{rect.left, rect.top, rect.right, rect.bottom - taskbarHeight}; }
 };
@@ -71,9 +79,13 @@ class SimDesktop final : public Desktop {
   // Monitors. The first is the primary, at (0, 0); others lie anywhere beside it, also at
   // negative coordinates, and must not overlap it or each other.
   void SetPrimaryDpi(int32_t dpi) { monitors_.front().dpi = dpi; }
+  void SetPrimaryColors(MonitorColors colors) { monitors_.front().colors = std::move(colors); }
   // A monitor with a taskbar gets its taskbar window.
   void AddMonitor(SimMonitor monitor);
   const std::vector<SimMonitor>& Monitors() const { return monitors_; }
+  // The monitor that holds most of `area`, or the one nearest to it when it is on none, as the
+  // system picks a window's monitor.
+  const SimMonitor& MonitorOf(Rect area) const;
 
   // The virtual clock.
   int64_t Now() const { return now_; }
@@ -133,6 +145,8 @@ class SimDesktop final : public Desktop {
   // The DPI of the monitor that holds most of the window's top-level window, or of the one
   // nearest to it when it is on none, as the system picks a window's monitor.
   int32_t WindowDpi(WindowHandle window) override;
+  MonitorColors ColorsOfMonitor(Rect area) override { return MonitorOf(area).colors; }
+  LcmsConverter& Converter() override { return converter_; }
   Rect WorkArea(WindowHandle window) override;
   Point CursorPos() override { return cursor_; }
   void SetCursorPos(Point p) override;
@@ -191,6 +205,8 @@ class SimDesktop final : public Desktop {
   bool ended_ = false;
   std::string programFolder_ = "C:\\Games\\Vorlint";
   SimFileSystem files_;
+  LcmsConverter converter_;
+  std::optional<ConvertedPixels> washedOut_;  // made at the first capture of such a monitor
   std::vector<InputEvent> inputs_;
   std::function<void(const InputEvent&)> inputObserver_;
   int64_t pollsWithoutTime_ = 0;

@@ -70,6 +70,7 @@ void SimPracticeWindow::LayOut(SimWindow& top) {
     percent_ = percent;
     rendered_ = false;
   }
+  FollowProfile(top);
   const Rect& r = top.rect;
   const int32_t side = practice::ScaledLength(kFrameSide, percent_), frameTop = practice::ScaledLength(kFrameTop, percent_);
   // A window made smaller than its frame keeps an empty page area rather than a negative one.
@@ -82,6 +83,22 @@ void SimPracticeWindow::LayOut(SimWindow& top) {
   }
 }
 
+void SimPracticeWindow::SetPageProfile(std::optional<std::vector<uint8_t>> profile) {
+  pageProfile_ = std::move(profile);
+  if (const SimWindow* top = desktop_.Window(handle_)) FollowProfile(*top);
+}
+
+void SimPracticeWindow::FollowProfile(const SimWindow& top) {
+  const std::vector<uint8_t>& profile = pageProfile_ ? *pageProfile_ : desktop_.MonitorOf(top.rect).colors.profile;
+  if (profile == profile_) return;
+  profile_ = profile;
+  // A profile the colour library cannot use leaves the page as sRGB, as a browser falls back.
+  transform_.reset();
+  if (std::optional<SrgbTransform> made = profile_.empty() ? std::nullopt : SrgbTransform::Make(profile_))
+    transform_.emplace(std::move(*made));
+  rendered_ = false;
+}
+
 void SimPracticeWindow::Refresh() {
   Thaw();
   if (frozenUntil_ > desktop_.Now()) return;
@@ -90,8 +107,10 @@ void SimPracticeWindow::Refresh() {
   game_.Advance(checkedAt_);
   if (rendered_ && game_.Version() == renderedVersion_ && !game_.Animating()) return;
   practice::RenderScene(game_.SceneNow(), page_);
+  // A browser converts the page it composed into the monitor's profile.
+  if (transform_) transform_->Convert(page_.pixels().data(), converted_.pixels().data(), page_.pixels().size());
   // The scaled copy is the costly part: drawn only when the page changed.
-  if (!PageScale().IsOne()) scaled_.Render(page_, PageScale());
+  if (!PageScale().IsOne()) scaled_.Render(ShownPage(), PageScale());
   renderedVersion_ = game_.Version();
   rendered_ = true;
 }
@@ -119,7 +138,7 @@ void SimPracticeWindow::PageRow(int32_t y, int32_t x0, int32_t x1, uint32_t* out
   // The page shows at the top-left of the page area; beyond it the browser paints white.
   const int32_t inPage = y < height ? std::clamp(width, x0, x1) : x0;
   if (inPage > x0) {
-    const practice::Pixel* row = (scaled ? scaled_.pixels().data() : page_.pixels().data()) + static_cast<size_t>(y) * width;
+    const practice::Pixel* row = (scaled ? scaled_.pixels().data() : ShownPage().pixels().data()) + static_cast<size_t>(y) * width;
     out = std::copy(row + x0, row + inPage, out);
   }
   std::fill(out, out + (x1 - inPage), kBeyondPage);

@@ -8,9 +8,12 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "lcms/lcms_converter.h"
+#include "sim/converted_pixels.h"
 #include "sim/sim_desktop.h"
 #include "practice/page_canvas.h"
 #include "practice/page_scaler.h"
@@ -43,6 +46,10 @@ class SimPracticeWindow {
   int32_t Percent() const { return percent_; }
   // The scale of the page: the display scaling times the browser's zoom.
   practice::PageScale PageScale() const { return practice::PageScale(percent_).Times(zoom_); }
+  // The profile it converts its page into from sRGB: none given (as at first), its monitor's, as
+  // a browser does; an empty one, none at all (a browser told to ignore the profile draws sRGB as
+  // it is); any other, that one whatever the monitor (a browser forced into another profile).
+  void SetPageProfile(std::optional<std::vector<uint8_t>> profile);
 
   // The game hangs from now until virtual time `until`, as a busy browser does: the page keeps
   // the picture it shows, the game's clock stands still and mouse input waits. At `until` the
@@ -52,6 +59,10 @@ class SimPracticeWindow {
 
  private:
   void LayOut(SimWindow& top);
+  // Takes the colour profile of the monitor it is on, when it has changed.
+  void FollowProfile(const SimWindow& top);
+  // The page as the monitor shows it: page_ itself, or its copy in the monitor's profile.
+  const practice::PageCanvas& ShownPage() const { return transform_ ? converted_ : page_; }
   // Brings the game's clock and the page's picture (and its scaled copy) to the present, unless
   // the game hangs.
   void Refresh();
@@ -68,6 +79,10 @@ class SimPracticeWindow {
   practice::PageCanvas page_;
   practice::ScaledPage scaled_;  // the page as shown, when PageScale() is not 100 %
   practice::PageScale zoom_;
+  std::optional<std::vector<uint8_t>> pageProfile_;
+  std::vector<uint8_t> profile_;            // the profile of its monitor, when it converts
+  std::optional<ConvertedPixels> transform_;  // into profile_; none: the page is drawn as sRGB
+  practice::PageCanvas converted_;
   int32_t percent_ = 100;
   int64_t checkedAt_ = -1;
   uint64_t renderedVersion_ = 0;

@@ -14,10 +14,11 @@ constexpr int32_t kJitterRange = 25;
 
 // Captures the game again after kSecondLookMs: true when it shows `first` unchanged. A board
 // caught while the game still animates a clear or a rising row looks different by then.
-bool StandsStill(Desktop& desktop, const GamePlace& place, const ReadyBoard& first, bool firstWarning, MouseActuation& mouse) {
+bool StandsStill(Desktop& desktop, const GameScreen& screen, const ReadyBoard& first, bool firstWarning,
+                 MouseActuation& mouse) {
   mouse.WaitMs(kSecondLookMs);
   if (!mouse.IsRunning()) return false;
-  const BoardLook again = LookAtBoard(CaptureGame(desktop, place));
+  const BoardLook again = LookAtBoard(CaptureGame(desktop, screen.place, screen.colors));
   return again.verdict.Playable() && SameLook(again.verdict.ready, again.rowWarning, first, firstWarning);
 }
 }  // namespace
@@ -82,7 +83,7 @@ void PlayBoard(Desktop& desktop, const GameScreen& screen, int32_t stepDelay, Bo
       mouse.WaitMs(stepDelay);
       return;
     case BoardCall::LookAgain:
-      if (!StandsStill(desktop, screen.place, *board, rowWarning, mouse)) return;
+      if (!StandsStill(desktop, screen, *board, rowWarning, mouse)) return;
       break;
     case BoardCall::Play: break;
   }

@@ -90,11 +90,15 @@ GameParts GamePartsAt(const GamePlace& place) {
   return parts;
 }
 
-GameScreen CaptureGame(Desktop& desktop, const GamePlace& place) {
+Image CaptureGameParts(Desktop& desktop, const GamePlace& place) {
   const GameParts parts = GamePartsAt(place);
   const Rect area = GameArea(place);
-  if (parts.count == 0) return GameScreen{desktop.CaptureArea(area), place};
-  return GameScreen{desktop.CaptureParts(area, parts.rects.data(), parts.count), place};
+  if (parts.count == 0) return desktop.CaptureArea(area);
+  return desktop.CaptureParts(area, parts.rects.data(), parts.count);
+}
+
+GameScreen CaptureGame(Desktop& desktop, const GamePlace& place, const ShownColors* colors) {
+  return GameScreen{CaptureGameParts(desktop, place), place, colors};
 }
 
 }  // namespace vorlint

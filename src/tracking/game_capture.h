@@ -19,6 +19,8 @@ struct GameParts {
 GameParts GamePartsAt(const GamePlace& place);
 
 // The game area as the step reads it: only its parts are taken.
-GameScreen CaptureGame(Desktop& desktop, const GamePlace& place);
+Image CaptureGameParts(Desktop& desktop, const GamePlace& place);
+// The same, compared with the references as `colors` has them (none: the game's own colours).
+GameScreen CaptureGame(Desktop& desktop, const GamePlace& place, const ShownColors* colors);
 
 }  // namespace vorlint

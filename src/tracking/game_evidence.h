@@ -9,4 +9,10 @@ namespace vorlint {
 
 bool ShowsGameSurely(const GameScreen& screen);
 
+// Whether the capture looks like the game's board with its colours off (ResemblesBoard within a
+// tolerance far wider than any decision uses). It only chooses the words of the status line;
+// nothing is read or pressed on it. Dialogs do not count: their large blue buttons resemble
+// themselves loosely enough at another browser zoom too.
+bool ResemblesGame(const GameScreen& screen);
+
 }  // namespace vorlint

@@ -14,7 +14,8 @@ WindowHandle FindGameWindow(Desktop& desktop) {
 }
 }  // namespace
 
-bool LocateGame(Desktop& desktop, Form& form, MouseActuation& mouse, UnseenGame& unseen, GamePlace& place) {
+bool LocateGame(Desktop& desktop, Form& form, MouseActuation& mouse, UnseenGame& unseen, GameColors& colors,
+                GamePlace& place) {
   const WindowHandle game = FindGameWindow(desktop);
   if (game == 0) {
     form.ReportInfo("Game not found");
@@ -84,8 +85,9 @@ bool LocateGame(Desktop& desktop, Form& form, MouseActuation& mouse, UnseenGame&
   }
   // The browser cannot lie wholly on the screen at this scale. Should the player have changed the
   // zoom already, the game shows itself at the new one in what is visible of it.
+  colors.Use(desktop.ColorsOfMonitor(GameArea(place)), desktop.Converter());
   const Image capture = desktop.CaptureArea(GameArea(place));
-  if (const std::optional<BrowserZoom> seen = FindZoom(capture, place, unseen.Zoom());
+  if (const std::optional<BrowserZoom> seen = FindZoom(capture, place, unseen.Zoom(), colors);
       seen && *seen != unseen.Zoom()) {
     unseen.SeenAt(*seen);
     return false;

@@ -8,6 +8,7 @@
 
 #include "input/mouse_actuation.h"
 #include "ports/desktop.h"
+#include "tracking/game_colors.h"
 #include "tracking/zoom_hint.h"
 #include "vision/game_screen.h"
 #include "window/form.h"
@@ -33,10 +34,11 @@ inline constexpr Size kPageAreaSize{848, 600};
 // turns out covered). `place` (GameLeft, GameTop and the game's scale) is set whenever the page
 // area has the right size, even when a corner then turns out covered or off every screen. A game
 // whose corners are hidden because the browser at its scale cannot lie wholly on the monitor's
-// work area is looked for at the other zoom steps, and the status line names the largest zoom
-// step that fits ("Set browser zoom to 80%") instead of "Corner hidden". True: the game area is
-// visible.
-bool LocateGame(Desktop& desktop, Form& form, MouseActuation& mouse, UnseenGame& unseen, GamePlace& place);
+// work area is looked for at the other zoom steps (in the colours `colors` has for its monitor),
+// and the status line names the largest zoom step that fits ("Set browser zoom to 80%") instead
+// of "Corner hidden". True: the game area is visible.
+bool LocateGame(Desktop& desktop, Form& form, MouseActuation& mouse, UnseenGame& unseen, GameColors& colors,
+                GamePlace& place);
 
 // Whether a browser whose frame (outer size less page area) is `frame` fits the work area with a
 // page area sized for `scale`.

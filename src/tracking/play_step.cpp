@@ -31,18 +31,21 @@ void RespondToDialog(const ButtonCheck& check, const GameScreen& screen, int32_t
 }
 
 namespace {
-// A step that saw nothing of the game at its zoom looks for it at the zoom steps in `capture`. The
-// zoom found is the one the game is read at from the next tick on. Without the game anywhere, the
-// steps are counted and the hint shown once due. Returns whether the step goes on to the board at
-// the zoom it began with (the board reader then says what it sees).
-bool LookForZoom(const Image& capture, const GamePlace& place, Form& form, MouseActuation& mouse, UnseenGame& unseen) {
+// A step that saw nothing of the game at its zoom looks for it at the zoom steps in `capture`, with
+// each of the colours the game may show. The zoom found is the one the game is read at from the
+// next tick on (which colours it shows is decided there, at that zoom). Without the game anywhere,
+// the steps are counted and, once due, the status line names the likely cure for what `seen` (the
+// capture at the zoom the step began with) shows. Returns whether the step goes on to the board
+// at the zoom it began with (the board reader then says what it sees).
+bool LookForZoom(const Image& capture, const GameScreen& seen, GameColors& colors, Form& form, MouseActuation& mouse,
+                 UnseenGame& unseen) {
   const BrowserZoom before = unseen.Zoom();
-  if (const std::optional<BrowserZoom> found = FindZoom(capture, place, before)) {
+  if (const std::optional<BrowserZoom> found = FindZoom(capture, seen.place, before, colors)) {
     unseen.SeenAt(*found);
     return *found == before;
   }
   if (unseen.Missed()) {
-    form.ReportInfo(kZoomHintCaption);
+    form.ReportInfo(UnseenGameCaption(colors, seen));
     mouse.WaitMs(kReaderExitWaitMs);
     return false;
   }
@@ -51,18 +54,21 @@ bool LookForZoom(const Image& capture, const GamePlace& place, Form& form, Mouse
 }  // namespace
 
 void PlayStep(Desktop& desktop, Form& form, MouseActuation& mouse, RandomSource& random,
-              const SettingsRecord& settings, const GamePlace& place, BoardWatch& watch, UnseenGame& unseen,
-              MoveChooser planner) {
+              const SettingsRecord& settings, const GamePlace& place, GameColors& colors, BoardWatch& watch,
+              UnseenGame& unseen, MoveChooser planner) {
   if (!mouse.IsRunning()) return;
   const int32_t stepDelay = DrawStepDelay(settings.Option(OptionSlot::Speed), random);
+  colors.Use(desktop.ColorsOfMonitor(GameArea(place)), desktop.Converter());
   if (const std::optional<DisplayScale> wide = unseen.WidePage()) {
     // The page area is widened to look for a game drawn larger than it: look, and act only once
     // the page area is sized for the game again.
-    LookForZoom(desktop.CaptureArea(GameArea(GamePlace{place.origin, *wide})), place, form, mouse, unseen);
+    const Image capture = desktop.CaptureArea(GameArea(GamePlace{place.origin, *wide}));
+    LookForZoom(capture, colors.ScreenFor(capture, place), colors, form, mouse, unseen);
     return;
   }
-  // Only the game's pixels that the step reads: the cost of a capture does not grow with the screen.
-  const GameScreen screen = CaptureGame(desktop, place);
+  // Only the game's pixels that the step reads: the cost of a capture does not grow with the
+  // screen. Which colours the game shows is decided at the zoom it is read at.
+  const GameScreen screen = colors.ScreenFor(CaptureGameParts(desktop, place), place);
   const PressCheck onGame = [&desktop, place, zoom = unseen.Zoom()](Point at) {
     return GameTakesPressAt(desktop, place, zoom, at);
   };
@@ -71,12 +77,19 @@ void PlayStep(Desktop& desktop, Form& form, MouseActuation& mouse, RandomSource&
     RespondToDialog(*check, screen, stepDelay, form, mouse, random, onGame);
     return;
   }
-  // Nothing of the game at its zoom: the other zooms read other pixels, so the search for them
-  // looks at the whole area.
   if (ShowsDifficulty(screen)) {
     unseen.Seen();
-  } else if (!LookForZoom(desktop.CaptureArea(GameArea(place)), place, form, mouse, unseen)) {
-    return;
+    if (colors.KindsLookAlike(screen)) {
+      // Which kind a tile is would be a guess: say so and read nothing.
+      form.ReportInfo(kKindsAlikeCaption);
+      mouse.WaitMs(kReaderExitWaitMs);
+      return;
+    }
+  } else {
+    // Nothing of the game at its zoom and in its colours: ask afresh which colours it shows, and
+    // look at the other zooms, which read other pixels, in a capture of the whole area.
+    colors.LostSight();
+    if (!LookForZoom(desktop.CaptureArea(GameArea(place)), screen, colors, form, mouse, unseen)) return;
   }
   PlayBoard(desktop, screen, stepDelay, watch, form, mouse, random, onGame,
             PlannerOn(settings) ? planner : &ChooseFoundMove);

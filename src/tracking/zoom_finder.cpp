@@ -24,16 +24,21 @@ bool NearOrigin(const ButtonCheck& check) {
 
 }  // namespace
 
-std::optional<BrowserZoom> FindZoom(const Image& capture, const GamePlace& place, BrowserZoom current) {
+std::optional<BrowserZoom> FindZoom(const Image& capture, const GamePlace& place, BrowserZoom current,
+                                    const GameColors& colors) {
   std::optional<BrowserZoom> nearOriginOnly;
+  const ColorCandidates candidates = colors.Candidates();
   const auto tellsZoom = [&](BrowserZoom zoom) {
     // The place's scale is the display scaling times `current`: times zoom / current.
     const BrowserZoom relative{zoom.numerator * current.denominator, zoom.denominator * current.numerator};
-    const GameScreen screen{capture, GamePlace{place.origin, place.scale.Zoomed(relative)}};
-    if (!ShowsGameSurely(screen)) return false;
-    const ButtonCheck* check = FirstMatchingCheck(screen);
-    if (check == nullptr || !NearOrigin(*check)) return true;
-    if (!nearOriginOnly) nearOriginOnly = zoom;
+    const GamePlace zoomed{place.origin, place.scale.Zoomed(relative)};
+    for (const ShownColors* shown : candidates) {
+      const GameScreen screen{capture, zoomed, shown};
+      if (!ShowsGameSurely(screen)) continue;
+      const ButtonCheck* check = FirstMatchingCheck(screen);
+      if (check == nullptr || !NearOrigin(*check)) return true;
+      if (!nearOriginOnly) nearOriginOnly = zoom;
+    }
     return false;
   };
   if (tellsZoom(current)) return current;

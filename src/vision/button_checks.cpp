@@ -40,9 +40,11 @@ const std::array<ButtonCheck, kButtonCheckCount> kButtonChecks = {{
 }};
 
 namespace {
-bool Matches(const PixelSamples& samples, const SamplePoint& point, int16_t tolerance) {
+// Whether the pixels that show the point match one of its references as the screen shows them.
+bool ShowsPure(const GameScreen& screen, const SamplePoint& point, int16_t tolerance) {
+  const PixelSamples samples = screen.SamplesAt(point.at.x, point.at.y);
   for (int i = 0; i < point.count; ++i)
-    if (samples.AnyNear(point.references[static_cast<size_t>(i)], tolerance)) return true;
+    if (samples.AnyNear(screen.Shown(point.references[static_cast<size_t>(i)]), tolerance)) return true;
   return false;
 }
 
@@ -55,7 +57,8 @@ Color Blend(Color a, Color b, int32_t w) {
 // Point `self` of a two-point test, one page pixel from `other`, where `self` is a band one pixel
 // thick: enlarged with smoothing, no screen pixel may show it pure. The screen pixels between the
 // two centres are blends of the two known colours, and the one nearest to `self` must show the
-// blend of a reference of `self` and one of `other` at its weight. False when the points are not
+// blend of a reference of `self` and one of `other` (as the screen shows them: the browser
+// converts the page's colours before it enlarges it) at its weight. False when the points are not
 // neighbours or no screen pixel lies between their centres (at 100 %, where nothing blends).
 bool MatchesBlendBeside(const GameScreen& screen, const SamplePoint& self, const SamplePoint& other,
                         int16_t tolerance) {
@@ -74,16 +77,13 @@ bool MatchesBlendBeside(const GameScreen& screen, const SamplePoint& self, const
     const Color shown = vertical ? screen.ScreenPixelAt(c, pixel) : screen.ScreenPixelAt(pixel, c);
     for (int i = 0; i < self.count; ++i)
       for (int j = 0; j < other.count; ++j) {
-        const Color mine = self.references[static_cast<size_t>(i)], theirs = other.references[static_cast<size_t>(j)];
+        const Color mine = screen.Shown(self.references[static_cast<size_t>(i)]);
+        const Color theirs = screen.Shown(other.references[static_cast<size_t>(j)]);
         const Color expected = selfAlong == low ? Blend(mine, theirs, share) : Blend(theirs, mine, share);
         if (ColorNear(shown, expected, tolerance)) return true;
       }
   }
   return false;
-}
-
-bool ShowsPure(const GameScreen& screen, const SamplePoint& point, int16_t tolerance) {
-  return Matches(screen.SamplesAt(point.at.x, point.at.y), point, tolerance);
 }
 }  // namespace
 
@@ -101,6 +101,14 @@ const ButtonCheck* FirstMatchingCheck(const GameScreen& screen) {
   for (const ButtonCheck& check : kButtonChecks)
     if (TwoPointTest(screen, check.a, check.b, check.tolerance)) return &check;
   return nullptr;
+}
+
+std::vector<Color> DialogReferenceColors() {
+  std::vector<Color> colors;
+  for (const ButtonCheck& check : kButtonChecks)
+    for (const SamplePoint* point : {&check.a, &check.b})
+      for (int i = 0; i < point->count; ++i) colors.push_back(point->references[static_cast<size_t>(i)]);
+  return colors;
 }
 
 int RowOf(const ButtonCheck& check) { return static_cast<int>(&check - kButtonChecks.data()) + 1; }

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "base/geometry.h"
 #include "vision/game_screen.h"
@@ -37,6 +38,9 @@ bool TwoPointTest(const GameScreen& screen, const SamplePoint& a, const SamplePo
 
 // The first check in table order that the screen shows, or nullptr.
 const ButtonCheck* FirstMatchingCheck(const GameScreen& screen);
+
+// Every reference colour of the table, in table order (repeats kept).
+std::vector<Color> DialogReferenceColors();
 
 // The 1-based row of a check in the table.
 int RowOf(const ButtonCheck& check);

@@ -8,6 +8,7 @@
 #include "base/checked_math.h"
 #include "base/image.h"
 #include "vision/color_near.h"
+#include "vision/shown_colors.h"
 
 namespace vorlint {
 
@@ -43,6 +44,11 @@ struct PixelSamples {
 struct GameScreen {
   Image image;
   GamePlace place;
+  // The references as the monitor shows them; none: the game's own sRGB colours.
+  const ShownColors* colors = nullptr;
+
+  // What the capture holds where the page has the sRGB colour `reference`.
+  Color Shown(Color reference) const { return colors != nullptr ? colors->Of(reference) : reference; }
 
   // What the capture shows of the page pixel at offset (dx, dy) from the game origin, given as at
   // 100 %; a point outside the capture reads as -1.

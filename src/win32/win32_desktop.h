@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include "color_profile_win.h"
 #include "ports/desktop.h"
 #include "winkit/scoped_win.h"
 #include "win32_file_system.h"
@@ -30,6 +31,8 @@ class Win32Desktop final : public Desktop {
   Image CaptureArea(Rect area) override;
   Image CaptureParts(Rect area, const Rect* parts, int32_t count) override;
   int32_t WindowDpi(WindowHandle window) override;
+  MonitorColors ColorsOfMonitor(Rect area) override;
+  ColorConverter& Converter() override { return converter_; }
   Rect WorkArea(WindowHandle window) override;
   Point CursorPos() override;
   void SetCursorPos(Point p) override;
@@ -52,6 +55,8 @@ class Win32Desktop final : public Desktop {
   // of the system.
   ScopedHook ctrlHook_;
   Win32FileSystem files_;
+  MonitorColorReader monitorColors_;
+  MscmsConverter converter_;
   GdiObject<HBITMAP> surface_;
   uint32_t* surfaceBits_ = nullptr;
   Size surfaceSize_;

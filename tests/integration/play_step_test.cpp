@@ -60,7 +60,7 @@ class PlayStepTest : public ::testing::Test {
   // The step with a StepDelay of 100: Speed 100 and a first draw of 0.5.
   void Step() {
     settings.SetOption(OptionSlot::Speed, 100);
-    PlayStep(desktop, form, mouse, random, settings, GamePlace{kOrigin, {}}, watch, unseen);
+    PlayStep(desktop, form, mouse, random, settings, GamePlace{kOrigin, {}}, gameColors, watch, unseen);
   }
   std::vector<InputEvent> Presses() const {
     std::vector<InputEvent> out;
@@ -78,6 +78,7 @@ class PlayStepTest : public ::testing::Test {
   fixtures::ScriptedRandom random;
   SettingsRecord settings;
   BoardWatch watch;
+  GameColors gameColors;
   UnseenGame unseen;
   std::map<std::pair<int32_t, int32_t>, Color> colors;
 };
@@ -183,7 +184,7 @@ TEST_F(PlayStepTest, AGameUnseenStepAfterStepAsksForTheDefaultZoom) {
 
 TEST_F(PlayStepTest, ACoordinateOverflowIsAFaultBeforeAnyPress) {
   ShowCheck(kButtonChecks[1]);
-  EXPECT_THROW(PlayStep(desktop, form, mouse, random, settings, GamePlace{Point{INT32_MAX - 10, 0}, {}}, watch, unseen), StepFault);
+  EXPECT_THROW(PlayStep(desktop, form, mouse, random, settings, GamePlace{Point{INT32_MAX - 10, 0}, {}}, gameColors, watch, unseen), StepFault);
   EXPECT_TRUE(Presses().empty());
 }
 

@@ -48,7 +48,7 @@ class StillBoard : public ::testing::Test {
     desktop.SetCursorPos(Point{Origin().x + to.x, Origin().y + to.y});
     desktop.LeftButtonUp();
   }
-  void Step() { PlayStep(desktop, form, mouse, random, settings, GamePlace{Origin(), {}}, watch, unseen); }
+  void Step() { PlayStep(desktop, form, mouse, random, settings, GamePlace{Origin(), {}}, gameColors, watch, unseen); }
 
   std::vector<std::string> log;
   sim::SimDesktop desktop;
@@ -59,6 +59,7 @@ class StillBoard : public ::testing::Test {
   DefaultRandom random{9};
   SettingsRecord settings;
   BoardWatch watch;
+  GameColors gameColors;
   UnseenGame unseen;
 };
 

@@ -55,7 +55,7 @@ TEST(GameCapture, ReadsWhatTheWholeAreaShows) {
   w.paint = [](int32_t x, int32_t y) { return static_cast<uint32_t>(x * 4099 + y * 31); };
   desktop.AddWindow(std::move(w));
   const GamePlace place{Point{40, 30}, DisplayScale::FromPercent(125)};
-  const GameScreen parts = CaptureGame(desktop, place);
+  const GameScreen parts = CaptureGame(desktop, place, nullptr);
   const std::vector<Point> points = PointsTheStepReads();
   std::vector<PixelSamples> fromParts;
   for (const Point p : points) fromParts.push_back(parts.SamplesAt(p.x, p.y));

@@ -132,7 +132,7 @@ TEST(PracticeOptionsParse, GoodCommandLines) {
 
   const ParsedOptions all = ParsePracticeOptions({"--seed", "18446744073709551615", "--title", "4", "--resume",
                                                   "--level", "3", "--animation", "0", "--log", "C:\\t\\game log.txt",
-                                                  "--scale", "125"});
+                                                  "--scale", "125", "--profile", "C:\\p\\wide gamut.icc"});
   ASSERT_TRUE(all.options) << all.error;
   EXPECT_EQ(all.options->game.seed, UINT64_MAX);
   EXPECT_EQ(std::string(WindowTitle(*all.options)), "undefined - Torch");
@@ -142,6 +142,8 @@ TEST(PracticeOptionsParse, GoodCommandLines) {
   EXPECT_EQ(all.options->logPath, "C:\\t\\game log.txt");
   EXPECT_EQ(all.options->scalePercent, 125);
   EXPECT_EQ(none.options->scalePercent, 0);  // the monitor's
+  EXPECT_EQ(all.options->profilePath, "C:\\p\\wide gamut.icc");
+  EXPECT_EQ(none.options->profilePath, "");  // sRGB as it is
 
   const ParsedOptions start = ParsePracticeOptions({"--start", "level-won"});
   ASSERT_TRUE(start.options);
@@ -179,6 +181,7 @@ TEST(PracticeOptionsParse, BadCommandLinesSayWhatIsWrong) {
       {{"--scale", "49"}, "--scale needs a percentage from 50 to 500, not \"49\""},
       {{"--scale", "125%"}, "--scale needs a percentage from 50 to 500, not \"125%\""},
       {{"--scale"}, "--scale needs a value"},
+      {{"--profile", ""}, "--profile needs a file name"},
       {{"--zoom", "24"}, "--zoom needs a percentage from 25 to 500, not \"24\""},
       {{"--zoom", "80.5"}, "--zoom needs a percentage from 25 to 500, not \"80.5\""},
   };

@@ -15,6 +15,7 @@
 #include "practice/page_scaler.h"
 #include "practice/practice_game.h"
 #include "support/bmp_encoding.h"
+#include "support/practice_screenshot.h"
 #include "support/screen_painter.h"
 
 namespace vorlint {
@@ -139,26 +140,7 @@ TEST_F(InspectScreenTest, ReportsTheReadersExits) {
   }
 }
 
-// A screenshot with a page of the practice game at `origin`, drawn at `percent` as a browser
-// at its default zoom draws it on a scaled display, the desktop around it grey.
-std::string PracticeScreenshot(practice::Screen start, uint64_t seed, int level, Point origin,
-                               practice::PracticeBoard* board = nullptr, practice::PageScale percent = 100) {
-  practice::GameSettings settings;
-  settings.seed = seed;
-  settings.start = start;
-  settings.level = level;
-  practice::PracticeGame game(settings, {}, 0);
-  if (board != nullptr) *board = game.board();
-  practice::PageCanvas canvas;
-  practice::RenderScene(game.SceneNow(), canvas);
-  practice::ScaledPage page;
-  page.Render(canvas, percent);
-  const int32_t width = origin.x + page.Width() + 20, height = origin.y + page.Height() + 30;
-  std::vector<uint32_t> pixels(static_cast<size_t>(width) * height, PixelFromColor(Rgb(128, 128, 128)));
-  for (int32_t y = 0; y < page.Height(); ++y)
-    for (int32_t x = 0; x < page.Width(); ++x) pixels[static_cast<size_t>(origin.y + y) * width + origin.x + x] = page.At(x, y);
-  return fixtures::EncodeBmp(Image{width, height, width, pixels.data(), Point{}}, {});
-}
+using fixtures::PracticeScreenshot;
 
 TEST_F(InspectScreenTest, ReadsPagesOfThePracticeGame) {
   struct Case {

@@ -65,7 +65,7 @@ TEST(ZoomFinder, FindsTheZoomOfPracticePagesAndReadsThemAsAtTheTrueScale) {
       const std::string expected = p.expected != nullptr ? p.expected : PracticeBoardText(page.board);
       EXPECT_EQ(Decision(GameScreen{page.image, trueScale}), expected);
       // The program reads at the display scaling until it learns better.
-      const std::optional<BrowserZoom> found = FindZoom(page.image, GamePlace{kOrigin, display}, kDefaultZoom);
+      const std::optional<BrowserZoom> found = FindZoom(page.image, GamePlace{kOrigin, display}, kDefaultZoom, GameColors{});
       ASSERT_TRUE(found.has_value());
       EXPECT_EQ(Decision(GameScreen{page.image, GamePlace{kOrigin, display.Zoomed(*found)}}), expected);
       // The back arrow by the origin looks alike at neighbouring zooms: only its decision counts.
@@ -82,7 +82,7 @@ TEST(ZoomFinder, APageWithoutTheGameFindsNothing) {
   const Image blank{1300, 1000, 1300, white.data(), Point{}};
   for (const Image& image : {blank, Image{}})
     for (const int32_t display : {100, 150, 300})
-      EXPECT_FALSE(FindZoom(image, GamePlace{kOrigin, DisplayScale::FromPercent(display)}, kDefaultZoom).has_value());
+      EXPECT_FALSE(FindZoom(image, GamePlace{kOrigin, DisplayScale::FromPercent(display)}, kDefaultZoom, GameColors{}).has_value());
 }
 
 TEST(ZoomFinder, TriesEveryZoomStepOnceTheDefaultFirst) {

@@ -9,6 +9,8 @@
 #include "board/board_text.h"
 #include "command_board.h"
 #include "command_io.h"
+#include "profile_converter.h"
+#include "tracking/game_colors.h"
 #include "vision/bmp_reader.h"
 #include "vision/button_checks.h"
 #include "base/checked_math.h"
@@ -20,7 +22,7 @@ namespace vorlint {
 namespace {
 
 int Usage(std::ostream& err) {
-  err << "usage: vorlint-inspect screen FILE.bmp --origin X,Y [--scale PERCENT|auto]\n";
+  err << "usage: vorlint-inspect screen FILE.bmp --origin X,Y [--scale PERCENT|auto] [--profile FILE.icc]\n";
   return kBadInput;
 }
 
@@ -68,11 +70,15 @@ std::string PercentText(DisplayScale scale) {
   return text;
 }
 
-void Decide(const GameScreen& screen, std::ostream& out) {
+void Decide(const GameScreen& screen, const GameColors& colors, std::ostream& out) {
   if (const ButtonCheck* check = FirstMatchingCheck(screen)) {
     const Rect& click = check->click;
     out << "dialog " << RowOf(*check) << " " << Quoted(check->caption) << " click " << click.left << "," << click.top
         << " " << click.right - click.left << "," << click.bottom - click.top << "\n";
+    return;
+  }
+  if (ShowsDifficulty(screen) && colors.KindsLookAlike(screen)) {
+    out << "status " << Quoted(kKindsAlikeCaption) << "\n";
     return;
   }
   const BoardLook look = LookAtBoard(screen);
@@ -90,7 +96,7 @@ void Decide(const GameScreen& screen, std::ostream& out) {
 }  // namespace
 
 int InspectScreen(int argc, char** argv, std::ostream& out, std::ostream& err) {
-  std::string path, originText, scaleText;
+  std::string path, originText, scaleText, profilePath;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--origin") {
@@ -99,6 +105,9 @@ int InspectScreen(int argc, char** argv, std::ostream& out, std::ostream& err) {
     } else if (arg == "--scale") {
       if (i + 1 == argc || !scaleText.empty()) return Usage(err);
       scaleText = argv[++i];
+    } else if (arg == "--profile") {
+      if (i + 1 == argc || !profilePath.empty()) return Usage(err);
+      profilePath = argv[++i];
     } else if (path.empty()) {
       path = arg;
     } else {
@@ -118,6 +127,18 @@ int InspectScreen(int argc, char** argv, std::ostream& out, std::ostream& err) {
                     std::to_string(kHighestScale) + " percent (187.5 for 125 % at a zoom of 150 %), or auto, got " +
                     Quoted(scaleText));
   }
+  // The monitor's profile: the page's colours as the capture holds them.
+  GameColors colors;
+  if (!profilePath.empty()) {
+    const Input profile = ReadInput(profilePath);
+    if (!profile.problem.empty()) return Fail(err, profilePath, profile.problem);
+    const std::unique_ptr<ColorConverter> converter = MakeProfileConverter();
+    const std::vector<uint8_t> bytes(profile.bytes.begin(), profile.bytes.end());
+    const Color probe = Rgb(128, 128, 128);
+    if (converter->FromSrgb(bytes, std::span<const Color>(&probe, 1)).empty())
+      return Fail(err, profilePath, "not a colour profile of an RGB display");
+    colors.Use(MonitorColors{bytes, AdvancedColor::Off}, *converter);
+  }
   const Input input = ReadInput(path);
   if (!input.problem.empty()) return Fail(err, path, input.problem);
   auto decoded = DecodeBmp(input.bytes);
@@ -126,12 +147,12 @@ int InspectScreen(int argc, char** argv, std::ostream& out, std::ostream& err) {
   try {
     if (findScale) {
       // As the program looks at a page area it knows nothing of: the display scaling (here
-      // 100 %) at every zoom step.
-      const std::optional<BrowserZoom> zoom = FindZoom(image.View(), GamePlace{origin, *scale}, kDefaultZoom);
+      // 100 %) at every zoom step, in the colours the monitor's profile may show.
+      const std::optional<BrowserZoom> zoom = FindZoom(image.View(), GamePlace{origin, *scale}, kDefaultZoom, colors);
       if (zoom) scale = scale->Zoomed(*zoom);
       out << "scale " << (zoom ? PercentText(*scale) : std::string("none")) << "\n";
     }
-    Decide(GameScreen{image.View(), GamePlace{origin, *scale}}, out);
+    Decide(colors.ScreenFor(image.View(), GamePlace{origin, *scale}), colors, out);
   } catch (const StepFault&) {
     return Fail(err, "--origin", originText + " is so far out that the game's points leave the 32-bit range");
   }

@@ -22,7 +22,7 @@ struct Command {
 
 constexpr Command kCommands[] = {
     {"board", "[FILE|-] [--plan [--warning]]", InspectBoard},
-    {"screen", "FILE.bmp --origin X,Y [--scale PERCENT]", InspectScreen},
+    {"screen", "FILE.bmp --origin X,Y [--scale PERCENT] [--profile FILE.icc]", InspectScreen},
     {"bench", "FILE [--repeat N]", InspectBench},
     {"settings", "FILE", InspectSettings},
 };

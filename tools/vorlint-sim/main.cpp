@@ -3,16 +3,21 @@
 // --chaos, runs N steps on a desktop that misbehaves and prints what the audit found.
 //   vorlint-sim [--games N] [--seed S] [--speed V] [--frequency F --duration D] [--log FILE]
 //               [--animation MS] [--freeze-every S [--freeze-for MS]]
-//               [--monitor X,Y,PERCENT[,WIDTHxHEIGHT]] [--zoom PERCENT] [--minutes M] [--planner]
+//               [--monitor X,Y,PERCENT[,WIDTHxHEIGHT]] [--zoom PERCENT] [--profile NAME|FILE.icc]
+//               [--advanced-color off|hdr|auto] [--browser-profile monitor|ignore|NAME|FILE.icc]
+//               [--minutes M] [--planner]
 //   vorlint-sim --chaos [--steps N] [--seed S]
 //   vorlint-sim --compare [--games N] [--seed S] [--jobs J] [--moves M] [--plot FILE.png]
 #include <unistd.h>
 
 #include <charconv>
 #include <cstdio>
+#include <fstream>
 #include <iostream>
+#include <iterator>
 #include <string>
 
+#include "lcms/made_profiles.h"
 #include "settings/pacing_scale.h"
 #include "chaos_run.h"
 #include "compare_run.h"
@@ -25,8 +30,9 @@ constexpr int kBadInput = 2;
 const char* const kUsage =
     "usage: vorlint-sim [--games N] [--seed S] [--speed 0-100] [--frequency 0-100] [--duration 0-100]\n"
     "                   [--log FILE] [--animation MS] [--freeze-every SECONDS [--freeze-for MS]]\n"
-    "                   [--monitor X,Y,PERCENT[,WIDTHxHEIGHT]] [--zoom PERCENT] [--minutes M]\n"
-    "                   [--planner]\n"
+    "                   [--monitor X,Y,PERCENT[,WIDTHxHEIGHT]] [--zoom PERCENT] [--profile NAME|FILE.icc]\n"
+    "                   [--advanced-color off|hdr|auto] [--browser-profile monitor|ignore|NAME|FILE.icc]\n"
+    "                   [--minutes M] [--planner]\n"
     "  --animation      how long the game animates one clear, 0 to 10000 ms (default 240)\n"
     "  --freeze-every   the game hangs this often, as a busy browser does: its picture stands\n"
     "                   still and mouse input waits until the hang ends\n"
@@ -38,6 +44,13 @@ const char* const kUsage =
     "                   bottom (40 pixels at 100 %)\n"
     "  --zoom           the browser's zoom, 25 to 500 % (default 100); the page is drawn at the\n"
     "                   display scaling times the zoom\n"
+    "  --profile        the colour profile of the game's monitor: an ICC file, or one made in\n"
+    "                   code: srgb, p3, adobe-rgb, office, gamma24, washed-out (default: none)\n"
+    "  --advanced-color what Windows reports of the game's monitor: HDR on (hdr), automatic\n"
+    "                   colour management on (auto), or neither (off, the default)\n"
+    "  --browser-profile the profile the browser converts its page into: the monitor's (monitor,\n"
+    "                   the default), none (ignore: it draws sRGB as it is), or another one, named\n"
+    "                   as for --profile, whatever the monitor reports\n"
     "  --minutes        stop after this much virtual time (default: a day per game); the last\n"
     "                   status text is printed\n"
     "\n"
@@ -102,6 +115,18 @@ bool ParseMonitor(const std::string& text, const vorlint::simrun::RunOptions& o,
   if (!apart) return false;
   out = m;
   return true;
+}
+
+// A profile made in code by its name, or the bytes of an ICC file.
+bool ReadProfile(const std::string& text, std::vector<uint8_t>& out) {
+  if (auto made = vorlint::MadeProfile(text)) {
+    out = std::move(*made);
+    return true;
+  }
+  std::ifstream file(text, std::ios::binary);
+  if (!file) return false;
+  out.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+  return !file.bad() && !out.empty();
 }
 
 int PlayCompare(const vorlint::simrun::CompareOptions& given, const std::string& plotPath) {
@@ -217,7 +242,16 @@ int main(int argc, char** argv) {
       ok = ParseMonitor(value, o, m);
       if (ok) o.gameMonitor = m;
     }
-    else {
+    else if (name == "--profile") ok = ReadProfile(value, o.gameMonitorColors.profile);
+    else if (name == "--advanced-color") {
+      using vorlint::AdvancedColor;
+      ok = value == "off" || value == "hdr" || value == "auto";
+      o.gameMonitorColors.advanced = value == "hdr" ? AdvancedColor::Hdr : value == "auto" ? AdvancedColor::AutoColor : AdvancedColor::Off;
+    } else if (name == "--browser-profile") {
+      std::vector<uint8_t> profile;
+      ok = value == "monitor" || value == "ignore" || ReadProfile(value, profile);
+      if (value != "monitor") o.browserProfile = profile;
+    } else {
       std::cerr << "vorlint-sim: unknown option \"" << name << "\"\n" << kUsage;
       return kBadInput;
     }

@@ -36,9 +36,10 @@ RunSummary RunPracticeGames(const RunOptions& options) {
   Rect opening = sim::SimPracticeWindow::kOpeningRect;
   if (const std::optional<GameMonitor>& m = options.gameMonitor) {
     desktop.AddMonitor(sim::SimMonitor{Rect{m->left, m->top, m->left + m->width, m->top + m->height},
-                                       m->percent * 96 / 100, m->TaskbarHeight()});
+                                       m->percent * 96 / 100, m->TaskbarHeight(), options.gameMonitorColors});
     opening = Rect{opening.left + m->left, opening.top + m->top, opening.right + m->left, opening.bottom + m->top};
   }
+  if (!options.gameMonitor) desktop.SetPrimaryColors(options.gameMonitorColors);
   const Point userCursor = desktop.CursorPos();
   // The program's own random source: for game n of a seed as for game 0 of another, so that a
   // game played on its own is played as it would be in a row.
@@ -64,6 +65,7 @@ RunSummary RunPracticeGames(const RunOptions& options) {
     if (line.size() > 9 && line.compare(line.size() - 9, 9, " rejected") == 0) ++summary.rejected;
   };
   auto window = std::make_unique<sim::SimPracticeWindow>(desktop, game, onLine, opening);
+  window->SetPageProfile(options.browserProfile);
 
   sim::SimProgram program(desktop, random);
   program.Launch();

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ports/monitor_colors.h"
 #include "tracking/board_play.h"
 
 namespace vorlint::simrun {
@@ -44,6 +45,10 @@ struct RunOptions {
   MoveChooser plannerRule = nullptr;  // what chooses the moves with the Planner on; null: the program's own
   int64_t firstGame = 0;        // the practice game's number for its first game (see LevelSeed)
   int64_t moveLimit = 0;        // the practice game ends a game after this many moves; 0: never
+  MonitorColors gameMonitorColors;  // the colour profile of the game's monitor (none: sRGB), HDR
+  // The profile the browser draws into: unset, the monitor's; empty, none (it draws sRGB as it
+  // is); any other, that one whatever the monitor reports.
+  std::optional<std::vector<uint8_t>> browserProfile;
 };
 
 // One game as it ended: the levels it won and its score.

@@ -2,11 +2,13 @@
 #include <windows.h>
 #include <shellapi.h>
 
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "practice_window_win.h"
+#include "winkit/color_transform_win.h"
 #include "winkit/message_loop_win.h"
 #include "winkit/stdio_file_win.h"
 #include "winkit/text_win.h"
@@ -26,6 +28,18 @@ void Tell(const std::string& text, bool error) {
       WriteFile(out, text.data(), static_cast<DWORD>(text.size()), &written, nullptr))
     return;
   MessageBoxW(nullptr, Widen(text).c_str(), L"stackem-practice", error ? MB_ICONERROR : MB_ICONINFORMATION);
+}
+
+// The whole of an ICC file, or nothing when it cannot be read or is far larger than any profile.
+std::vector<uint8_t> ReadProfile(const std::string& path) {
+  constexpr long kMaxProfileBytes = 16 * 1024 * 1024;
+  vorlint::win32::StdioFile file(path, L"rb");
+  if (!file || std::fseek(file.get(), 0, SEEK_END) != 0) return {};
+  const long size = std::ftell(file.get());
+  if (size <= 0 || size > kMaxProfileBytes || std::fseek(file.get(), 0, SEEK_SET) != 0) return {};
+  std::vector<uint8_t> bytes(static_cast<size_t>(size));
+  if (std::fread(bytes.data(), 1, bytes.size(), file.get()) != bytes.size()) return {};
+  return bytes;
 }
 
 }  // namespace
@@ -59,7 +73,16 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
       return 2;
     }
   }
-  vorlint::practice::win32::PracticeWindow window(instance, options, std::move(log));
+  std::vector<uint8_t> profile;
+  if (!options.profilePath.empty()) {
+    profile = ReadProfile(options.profilePath);
+    const uint32_t grey = 0x808080;
+    if (vorlint::win32::ConvertFromSrgb(profile, std::span<const uint32_t>(&grey, 1)).empty()) {
+      Tell("stackem-practice: \"" + options.profilePath + "\" is no colour profile of an RGB display that Windows can use\n", true);
+      return 2;
+    }
+  }
+  vorlint::practice::win32::PracticeWindow window(instance, options, std::move(log), std::move(profile));
   if (!window.Create(showCommand)) return 1;
   vorlint::win32::RunMessageLoop();
   return 0;

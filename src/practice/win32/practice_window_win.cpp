@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "practice/page_renderer.h"
+#include "winkit/color_transform_win.h"
 #include "winkit/dpi_win.h"
 #include "winkit/text_win.h"
 #include "winkit/window_proc_win.h"
@@ -36,12 +37,28 @@ using vorlint::win32::WindowProc;
 
 }  // namespace
 
-PracticeWindow::PracticeWindow(HINSTANCE instance, const PracticeOptions& options, vorlint::win32::StdioFile log)
+PracticeWindow::PracticeWindow(HINSTANCE instance, const PracticeOptions& options, vorlint::win32::StdioFile log,
+                               std::vector<uint8_t> profile)
     : instance_(instance),
       options_(options),
       log_(std::move(log)),
       startTicks_(GetTickCount64()),
-      game_(options.game, [this](const std::string& line) { Log(line); }, 0) {}
+      game_(options.game, [this](const std::string& line) { Log(line); }, 0),
+      profile_(std::move(profile)) {}
+
+void PracticeWindow::ConvertCanvas() {
+  const std::vector<uint32_t>& pixels = canvas_.pixels();
+  std::vector<uint32_t> fresh;
+  for (const uint32_t p : pixels)
+    if (converted_.find(p) == converted_.end() && converted_.emplace(p, p).second) fresh.push_back(p);
+  if (!fresh.empty()) {
+    // The profile was tried at start-up; should the system fail now, the page stays sRGB.
+    const std::vector<uint32_t> shown = vorlint::win32::ConvertFromSrgb(profile_, fresh);
+    for (size_t i = 0; i < fresh.size() && i < shown.size(); ++i) converted_[fresh[i]] = shown[i];
+  }
+  std::vector<uint32_t>& shown = shown_.pixels();
+  for (size_t i = 0; i < pixels.size(); ++i) shown[i] = converted_[pixels[i]];
+}
 
 PracticeWindow::~PracticeWindow() = default;
 
@@ -223,9 +240,11 @@ void PracticeWindow::PaintPage(HWND window) {
   game_.Advance(Now());
   if (!painted_ || game_.Version() != paintedVersion_ || game_.Animating()) {
     RenderScene(game_.SceneNow(), canvas_);
+    // A browser converts the page it composed into the monitor's profile.
+    if (!profile_.empty()) ConvertCanvas();
     // At 100 % the canvas goes to the screen as it is; otherwise its enlargement, made once for
     // each picture of the game.
-    if (!PageScaleNow().IsOne()) scaled_.Render(canvas_, PageScaleNow());
+    if (!PageScaleNow().IsOne()) scaled_.Render(ShownPage(), PageScaleNow());
     paintedVersion_ = game_.Version();
     painted_ = true;
   }
@@ -242,7 +261,7 @@ void PracticeWindow::PaintPage(HWND window) {
   info.bmiHeader.biCompression = BI_RGB;
   // 0x00RRGGBB in memory is the BGRx byte order of a 32-bit DIB: copied one to one.
   SetDIBitsToDevice(dc, 0, 0, width, height, 0, 0, 0, height,
-                    scaled ? scaled_.pixels().data() : canvas_.pixels().data(), &info, DIB_RGB_COLORS);
+                    scaled ? scaled_.pixels().data() : ShownPage().pixels().data(), &info, DIB_RGB_COLORS);
   RECT client;
   GetClientRect(window, &client);
   const RECT right = {width, 0, client.right, client.bottom};

@@ -12,6 +12,10 @@
 #include "practice/page_canvas.h"
 #include "practice/page_scaler.h"
 #include "practice/practice_game.h"
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
 #include "practice/practice_options.h"
 #include "winkit/scoped_win.h"
 #include "winkit/stdio_file_win.h"
@@ -21,7 +25,9 @@ namespace vorlint::practice::win32 {
 class PracticeWindow {
  public:
   // `log` may hold no file; the window writes to it and closes it when it is destroyed.
-  PracticeWindow(HINSTANCE instance, const PracticeOptions& options, vorlint::win32::StdioFile log);
+  // `profile`, when not empty, is the ICC profile the page is drawn into (PracticeOptions).
+  PracticeWindow(HINSTANCE instance, const PracticeOptions& options, vorlint::win32::StdioFile log,
+                 std::vector<uint8_t> profile);
   ~PracticeWindow();
   PracticeWindow(const PracticeWindow&) = delete;
   PracticeWindow& operator=(const PracticeWindow&) = delete;
@@ -46,6 +52,11 @@ class PracticeWindow {
   PageScale PageScaleNow() const { return PageScale(percent_).Times(options_.zoom); }
   // Redraws the page when the game looks different now.
   void Refresh();
+  // Draws the canvas into shown_ in profile_, each colour converted once by the system's colour
+  // management.
+  void ConvertCanvas();
+  // The page as the window shows it: the canvas, or shown_ when there is a profile.
+  const PageCanvas& ShownPage() const { return profile_.empty() ? canvas_ : shown_; }
 
   HINSTANCE instance_;
   PracticeOptions options_;
@@ -53,6 +64,9 @@ class PracticeWindow {
   ULONGLONG startTicks_;
   PracticeGame game_;
   PageCanvas canvas_;
+  std::vector<uint8_t> profile_;
+  PageCanvas shown_;
+  std::unordered_map<uint32_t, uint32_t> converted_;  // sRGB colour to its colour in profile_
   int percent_ = 100;
   ScaledPage scaled_;  // the canvas at PageScaleNow(), when that is not 100 %
   vorlint::win32::GdiObject<HFONT> addressFont_;

@@ -1,0 +1,33 @@
+// Display profiles made in code with Little CMS, of the kinds players' monitors carry: no file of
+// unknown origin in the tests or the simulator.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace vorlint {
+
+// The profiles by name:
+//   srgb       sRGB itself
+//   p3         a wide-gamut laptop panel: Display P3 primaries, the sRGB curve
+//   adobe-rgb  a photo monitor: Adobe RGB (1998) primaries, a 2.2 power curve
+//   office     a narrow office panel: small gamut, a 2.2 power curve, a cool white
+//   gamma24    sRGB primaries with a 2.4 power curve
+//   washed-out sRGB content as a capture of an HDR monitor holds it: sRGB primaries, a flat
+//              1.5 power curve that lifts every dark and middle tone
+// Empty for any other name.
+std::optional<std::vector<uint8_t>> MadeProfile(std::string_view name);
+
+// The names above, for messages.
+inline constexpr std::string_view kMadeProfileNames = "srgb, p3, adobe-rgb, office, gamma24, washed-out";
+
+// An RGB display profile with these primaries and white (CIE xy) and one power curve for all
+// three channels (`gamma` 0: the sRGB curve).
+struct Primaries {
+  double rx, ry, gx, gy, bx, by, wx, wy;
+};
+std::vector<uint8_t> MakeRgbProfile(const Primaries& primaries, double gamma);
+
+}  // namespace vorlint

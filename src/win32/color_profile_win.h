@@ -1,0 +1,41 @@
+// How a monitor shows colours, as Windows reports it, and the conversion into its profile with
+// Windows' own colour management: the desktop adapter's colour half.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "ports/monitor_colors.h"
+
+namespace vorlint::win32 {
+
+class MonitorColorReader {
+ public:
+  // The monitor that holds most of `area` (the nearest when none does): the ICC profile that
+  // Windows associates with it (GetICMProfile on the monitor's DC, the file read whole) and
+  // whether HDR or automatic colour management is on. Asked every step: the system is asked
+  // again at most once a second for the same monitor, and the file is read again only when its
+  // name, size or time of writing changed.
+  MonitorColors ColorsOf(const RECT& area);
+
+ private:
+  // Asks the system about `monitor` now.
+  void Refresh(HMONITOR monitor, const MONITORINFOEXW& info);
+
+  HMONITOR monitor_ = nullptr;
+  std::wstring path_;
+  ULONGLONG fileSize_ = 0;
+  FILETIME written_{};
+  std::vector<uint8_t> profile_;
+  AdvancedColor advanced_ = AdvancedColor::Off;
+  DWORD askedAt_ = 0;
+};
+
+class MscmsConverter final : public ColorConverter {
+ public:
+  std::vector<Color> FromSrgb(std::span<const uint8_t> profile, std::span<const Color> colors) override;
+};
+
+}  // namespace vorlint::win32

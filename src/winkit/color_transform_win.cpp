@@ -1,0 +1,78 @@
+#include "winkit/color_transform_win.h"
+
+#include <windows.h>
+
+#include <icm.h>
+
+namespace vorlint::win32 {
+
+namespace {
+
+// LCS_SIGNATURE ('PSOC') and LCS_sRGB ('sRGB') as the four-character codes they are: the
+// header's multi-character constants do not compile cleanly.
+constexpr DWORD kLogColorSpaceSignature = 0x50534F43;
+constexpr LCSCSTYPE kSrgbColorSpace = 0x73524742;
+
+class ScopedProfile {
+ public:
+  explicit ScopedProfile(HPROFILE profile) : profile_(profile) {}
+  ~ScopedProfile() {
+    if (profile_ != nullptr) CloseColorProfile(profile_);
+  }
+  ScopedProfile(const ScopedProfile&) = delete;
+  ScopedProfile& operator=(const ScopedProfile&) = delete;
+  HPROFILE get() const { return profile_; }
+
+ private:
+  HPROFILE profile_;
+};
+
+class ScopedTransform {
+ public:
+  explicit ScopedTransform(HTRANSFORM transform) : transform_(transform) {}
+  ~ScopedTransform() {
+    if (transform_ != nullptr) DeleteColorTransform(transform_);
+  }
+  ScopedTransform(const ScopedTransform&) = delete;
+  ScopedTransform& operator=(const ScopedTransform&) = delete;
+  HTRANSFORM get() const { return transform_; }
+
+ private:
+  HTRANSFORM transform_;
+};
+
+}  // namespace
+
+std::vector<uint32_t> ConvertFromSrgb(std::span<const uint8_t> profile, std::span<const uint32_t> rgb) {
+  if (profile.empty() || profile.size() > MAXDWORD || rgb.empty() || rgb.size() > MAXDWORD) return {};
+  PROFILE memory{};
+  memory.dwType = PROFILE_MEMBUFFER;
+  memory.pProfileData = const_cast<uint8_t*>(profile.data());  // read only: PROFILE_READ
+  memory.cbDataSize = static_cast<DWORD>(profile.size());
+  const ScopedProfile target(OpenColorProfileW(&memory, PROFILE_READ, FILE_SHARE_READ, OPEN_EXISTING));
+  if (target.get() == nullptr) return {};
+  // The page's colour space is sRGB, which the system knows by name; LCS_GM_GRAPHICS is the
+  // relative colorimetric intent.
+  LOGCOLORSPACEW srgb{};
+  srgb.lcsSignature = kLogColorSpaceSignature;
+  srgb.lcsVersion = 0x400;
+  srgb.lcsSize = sizeof(srgb);
+  srgb.lcsCSType = kSrgbColorSpace;
+  srgb.lcsIntent = LCS_GM_GRAPHICS;
+  const ScopedTransform transform(CreateColorTransformW(&srgb, target.get(), nullptr, 0));
+  if (transform.get() == nullptr) return {};
+  // BM_RGBTRIPLETS are RGBTRIPLE structures: blue, green, red in memory.
+  std::vector<RGBTRIPLE> in(rgb.size()), out(rgb.size());
+  for (size_t i = 0; i < rgb.size(); ++i)
+    in[i] = RGBTRIPLE{static_cast<BYTE>(rgb[i]), static_cast<BYTE>(rgb[i] >> 8), static_cast<BYTE>(rgb[i] >> 16)};
+  const auto count = static_cast<DWORD>(rgb.size());
+  if (!TranslateBitmapBits(transform.get(), in.data(), BM_RGBTRIPLETS, count, 1, 0, out.data(), BM_RGBTRIPLETS, 0,
+                           nullptr, 0))
+    return {};
+  std::vector<uint32_t> shown(rgb.size());
+  for (size_t i = 0; i < rgb.size(); ++i)
+    shown[i] = (uint32_t{out[i].rgbtRed} << 16) | (uint32_t{out[i].rgbtGreen} << 8) | out[i].rgbtBlue;
+  return shown;
+}
+
+}  // namespace vorlint::win32

@@ -1,0 +1,287 @@
+// The game's colours as a monitor with a colour profile shows them: profiles made in code with
+// Little CMS, the references converted once, the plain or converted colours chosen on sure sight,
+// and vorlint-inspect on practice screenshots converted into each profile.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "board/board_reader.h"
+#include "board/tile_palette.h"
+#include "command_screen.h"
+#include "lcms/lcms_converter.h"
+#include "lcms/made_profiles.h"
+#include "support/practice_screenshot.h"
+#include "support/screen_painter.h"
+#include "tracking/game_colors.h"
+#include "tracking/game_evidence.h"
+#include "tracking/zoom_finder.h"
+#include "tracking/zoom_hint.h"
+#include "vision/bmp_reader.h"
+#include "vision/button_checks.h"
+#include "vision/shown_colors.h"
+
+namespace vorlint {
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const kProfiles[] = {"p3", "adobe-rgb", "office", "gamma24"};
+
+std::vector<uint8_t> Profile(const char* name) { return *MadeProfile(name); }
+
+// A narrow gamut near grey: the tiles' colours crowd together.
+std::vector<uint8_t> NearGreyProfile() {
+  return MakeRgbProfile({0.36, 0.33, 0.31, 0.36, 0.30, 0.30, 0.3127, 0.3290}, 2.2);
+}
+
+TEST(ShownColors, PairsEachReferenceWithItsShownColour) {
+  ShownColors shown;
+  const std::vector<Color> references = {Rgb(1, 2, 3), Rgb(200, 100, 50), Rgb(1, 2, 3)};
+  ASSERT_TRUE(shown.Assign(references, std::vector<Color>{Rgb(4, 5, 6), Rgb(190, 110, 40), Rgb(4, 5, 6)}));
+  EXPECT_EQ(shown.Of(Rgb(1, 2, 3)), Rgb(4, 5, 6));
+  EXPECT_EQ(shown.Of(Rgb(200, 100, 50)), Rgb(190, 110, 40));
+  EXPECT_EQ(shown.Of(Rgb(9, 9, 9)), Rgb(9, 9, 9)) << "a colour never assigned is its own";
+  EXPECT_FALSE(shown.MovesAtMost(9));
+  EXPECT_TRUE(shown.MovesAtMost(10));
+  EXPECT_TRUE(shown.Assign(references, references));
+  EXPECT_TRUE(shown.MovesAtMost(0));
+  // Lists of different lengths, or more colours than fit, leave it as it was.
+  EXPECT_FALSE(shown.Assign(references, std::vector<Color>{Rgb(4, 5, 6)}));
+  std::vector<Color> many;
+  for (int i = 0; i < ShownColors::kSlots; ++i) many.push_back(Rgb(i, 0, 7));
+  EXPECT_FALSE(shown.Assign(many, many));
+  EXPECT_EQ(shown.Of(Rgb(200, 100, 50)), Rgb(200, 100, 50));
+}
+
+TEST(GameColors, ConvertsIntoEachProfileAndLeavesSrgbAlone) {
+  LcmsConverter converter;
+  const Image none{};
+  for (const char* name : kProfiles) {
+    SCOPED_TRACE(name);
+    GameColors colors;
+    colors.Use(MonitorColors{Profile(name), AdvancedColor::Off}, converter);
+    const GameScreen screen = colors.ScreenFor(none, GamePlace{});
+    ASSERT_NE(screen.colors, nullptr);
+    EXPECT_NE(screen.Shown(TilePalette[3]), TilePalette[3]);
+    EXPECT_FALSE(colors.KindsLookAlike(screen)) << "every kind stays apart";
+  }
+  // sRGB, no profile, and a file the library cannot read: the game's own colours, as ever.
+  for (const std::vector<uint8_t>& profile : {Profile("srgb"), std::vector<uint8_t>{}, std::vector<uint8_t>(300, 7)}) {
+    GameColors colors;
+    colors.Use(MonitorColors{profile, AdvancedColor::Off}, converter);
+    EXPECT_EQ(colors.ScreenFor(none, GamePlace{}).colors, nullptr);
+  }
+  EXPECT_FALSE(KindsLookAlike(TilePalette));
+  GameColors narrow;
+  narrow.Use(MonitorColors{NearGreyProfile(), AdvancedColor::Off}, converter);
+  EXPECT_TRUE(narrow.KindsLookAlike(narrow.ScreenFor(none, GamePlace{})));
+}
+
+TEST(GameColors, ChoosesTheColoursTheGameShowsOnSureSightOnly) {
+  LcmsConverter converter;
+  const std::vector<uint8_t> p3 = Profile("p3");
+  const std::vector<Color> dialog = {kButtonChecks[7].a.references[0], kButtonChecks[7].b.references[0]};
+  const std::vector<Color> inP3 = converter.FromSrgb(p3, dialog);
+  const Point origin{10, 10};
+  // The "< back <" dialog's two points, painted in the colours given.
+  const auto backDialog = [&](Color a, Color b) {
+    fixtures::ScreenPainter painter({900, 700}, origin);
+    painter.Paint(kButtonChecks[7].a.at.x, kButtonChecks[7].a.at.y, a);
+    painter.Paint(kButtonChecks[7].b.at.x, kButtonChecks[7].b.at.y, b);
+    return painter;
+  };
+  const GamePlace place{origin, {}};
+  {
+    // A browser that converts: the converted colours show the dialog, and stay chosen.
+    GameColors colors;
+    colors.Use(MonitorColors{p3, AdvancedColor::Off}, converter);
+    const fixtures::ScreenPainter converted = backDialog(inP3[0], inP3[1]);
+    EXPECT_NE(colors.ScreenFor(converted.Screen().image, place).colors, nullptr);
+    EXPECT_EQ(FirstMatchingCheck(colors.ScreenFor(converted.Screen().image, place)), &kButtonChecks[7]);
+  }
+  {
+    // A browser told to ignore the profile: the plain colours, once seen, until sight is lost.
+    GameColors colors;
+    colors.Use(MonitorColors{p3, AdvancedColor::Off}, converter);
+    const fixtures::ScreenPainter plain = backDialog(dialog[0], dialog[1]);
+    const fixtures::ScreenPainter converted = backDialog(inP3[0], inP3[1]);
+    EXPECT_EQ(colors.ScreenFor(plain.Screen().image, place).colors, nullptr);
+    EXPECT_EQ(FirstMatchingCheck(colors.ScreenFor(converted.Screen().image, place)), nullptr) << "decided: plain";
+    colors.LostSight();
+    EXPECT_EQ(FirstMatchingCheck(colors.ScreenFor(converted.Screen().image, place)), &kButtonChecks[7]);
+    // Another profile on the monitor asks afresh.
+    colors.Use(MonitorColors{Profile("office"), AdvancedColor::Off}, converter);
+    EXPECT_NE(colors.ScreenFor(fixtures::ScreenPainter({900, 700}, origin).Screen().image, place).colors, nullptr);
+  }
+}
+
+// A practice screenshot as the capture of a step would hold it, the game at (37, 21).
+class Screenshot {
+ public:
+  explicit Screenshot(const std::string& bmp) : image_(std::get<OwnedImage>(DecodeBmp(bmp))) {}
+  const Image View() const { return image_.View(); }
+
+ private:
+  OwnedImage image_;
+};
+
+TEST(GameColors, TheUnseenGameHintNamesTheCure) {
+  LcmsConverter converter;
+  const GamePlace place{Point{37, 21}, {}};
+  using practice::Screen;
+  sim::ConvertedPixels intoP3(*SrgbTransform::Make(Profile("p3")));
+  sim::ConvertedPixels washedOut(*SrgbTransform::Make(Profile("washed-out")));
+  const Screenshot board(fixtures::PracticeScreenshot(Screen::Board, 7, 9, place.origin));
+  const Screenshot boardInP3(fixtures::PracticeScreenshot(Screen::Board, 7, 9, place.origin, nullptr, 100, &intoP3));
+  const Screenshot boardWashedOut(fixtures::PracticeScreenshot(Screen::Board, 7, 1, place.origin, nullptr, 100, &washedOut));
+  // Another browser zoom: nothing of the game where the program looks, though the page is the
+  // game's and its colours are right.
+  const Screenshot boardZoomed(fixtures::PracticeScreenshot(Screen::Board, 7, 9, place.origin, nullptr, 125));
+  const Screenshot dialogZoomed(fixtures::PracticeScreenshot(Screen::Next, 7, 1, place.origin, nullptr, 110));
+  struct Case {
+    const char* what;
+    AdvancedColor advanced;
+    const Screenshot& shot;
+    const char* caption;
+  } cases[] = {
+      {"a board at another zoom", AdvancedColor::Off, boardZoomed, kZoomHintCaption},
+      {"a dialog at another zoom", AdvancedColor::Off, dialogZoomed, kZoomHintCaption},
+      {"a board drawn into a profile the system does not report", AdvancedColor::Off, boardInP3, kColorsOffCaption},
+      {"a board washed out", AdvancedColor::Off, boardWashedOut, kColorsOffCaption},
+      {"HDR reported", AdvancedColor::Hdr, boardWashedOut, kHdrCaption},
+      {"HDR reported, the zoom wrong too", AdvancedColor::Hdr, boardZoomed, kHdrCaption},
+      {"automatic colour management reported", AdvancedColor::AutoColor, boardInP3, kAutoColorCaption},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameColors colors;
+    colors.Use(MonitorColors{{}, c.advanced}, converter);
+    const GameScreen screen = colors.ScreenFor(c.shot.View(), place);
+    EXPECT_EQ(FirstMatchingCheck(screen), nullptr);
+    EXPECT_FALSE(ShowsDifficulty(screen));
+    EXPECT_STREQ(UnseenGameCaption(colors, screen), c.caption);
+  }
+  GameColors colors;
+  colors.Use(MonitorColors{}, converter);
+  EXPECT_TRUE(ShowsGameSurely(colors.ScreenFor(board.View(), place))) << "the same board, as drawn, is seen";
+}
+
+// A P3 laptop panel at 150 % with the browser at 80 %: the page drawn at 120 %, converted into the
+// panel's profile, or left as sRGB by a browser told to ignore it. The zoom search compares with
+// both while the colours are undecided, and at the zoom found the colours are decided.
+TEST(GameColors, TheZoomIsFoundInTheColoursTheGameShows) {
+  LcmsConverter converter;
+  const GamePlace place{Point{37, 21}, DisplayScale::FromPercent(150)};
+  const practice::PageScale drawn = practice::PageScale(150).Times(80);
+  sim::ConvertedPixels intoP3(*SrgbTransform::Make(Profile("p3")));
+  const Screenshot converted(fixtures::PracticeScreenshot(practice::Screen::Board, 7, 9, place.origin, nullptr, drawn, &intoP3));
+  const Screenshot plain(fixtures::PracticeScreenshot(practice::Screen::Board, 7, 9, place.origin, nullptr, drawn));
+  for (const bool isConverted : {true, false}) {
+    SCOPED_TRACE(isConverted ? "converted" : "plain");
+    const Image image = isConverted ? converted.View() : plain.View();
+    GameColors colors;
+    colors.Use(MonitorColors{Profile("p3"), AdvancedColor::Off}, converter);
+    const std::optional<BrowserZoom> zoom = FindZoom(image, place, kDefaultZoom, colors);
+    ASSERT_TRUE(zoom.has_value());
+    EXPECT_EQ(*zoom, (BrowserZoom{4, 5}));
+    const GameScreen screen = colors.ScreenFor(image, GamePlace{place.origin, place.scale.Zoomed(*zoom)});
+    EXPECT_EQ(screen.colors != nullptr, isConverted);
+    EXPECT_TRUE(LookAtBoard(screen).verdict.Playable());
+  }
+  EXPECT_FALSE(FindZoom(converted.View(), place, kDefaultZoom, GameColors{}).has_value())
+      << "an sRGB monitor's references find the converted page at no zoom";
+}
+
+struct Result {
+  int code;
+  std::string out;
+  std::string err;
+};
+
+class ProfileScreenTest : public ::testing::Test {
+ protected:
+  ~ProfileScreenTest() override {
+    std::error_code ignored;
+    fs::remove(shot_, ignored);
+    fs::remove(profile_, ignored);
+  }
+  Result Inspect(const std::string& screenshot, const std::vector<uint8_t>* profile, int32_t percent = 100) {
+    std::ofstream(shot_, std::ios::binary) << screenshot;
+    std::vector<std::string> args = {"screen", shot_.string(), "--origin", "37,21", "--scale", std::to_string(percent)};
+    if (profile != nullptr) {
+      std::ofstream(profile_, std::ios::binary).write(reinterpret_cast<const char*>(profile->data()),
+                                                      static_cast<std::streamsize>(profile->size()));
+      args.insert(args.end(), {"--profile", profile_.string()});
+    }
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    std::ostringstream out, err;
+    const int code = InspectScreen(static_cast<int>(argv.size()), argv.data(), out, err);
+    return {code, out.str(), err.str()};
+  }
+
+  const std::string stem_ = (fs::temp_directory_path() /
+                             ("inspect_profile_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+                              ::testing::UnitTest::GetInstance()->current_test_info()->name()))
+                                .string();
+  const fs::path shot_ = stem_ + ".bmp";
+  const fs::path profile_ = stem_ + ".icc";
+};
+
+// Everything but the "special C,R" line: the kinds, the warning, the move and the status.
+std::string WithoutSpecialCell(const std::string& out) {
+  const size_t at = out.find("special ");
+  return at == std::string::npos ? out : out.substr(0, at) + out.substr(out.find('\n', at) + 1);
+}
+
+TEST_F(ProfileScreenTest, ReadsConvertedScreenshotsAsTheirSrgbOriginalsAndNeverMisreadsWithoutTheProfile) {
+  using practice::Screen;
+  const Screen screens[] = {Screen::Title, Screen::ContinueGame, Screen::LevelWon, Screen::Next, Screen::GameOver,
+                            Screen::Continue, Screen::Back, Screen::Board};
+  const Point origin{37, 21};
+  struct Case {
+    const char* profile;
+    int32_t percent;
+    // Adobe RGB brings a special cow's body (12 levels from the plain cow's colour in sRGB) within
+    // 8 of it: the reader then takes that tile for a plain cow, as it would on such a monitor.
+    bool specialCellExact;
+  } cases[] = {{"p3", 100, true}, {"p3", 150, true}, {"adobe-rgb", 100, false}, {"office", 100, true}, {"gamma24", 100, true}};
+  for (const Case& c : cases) {
+    const std::vector<uint8_t> profile = Profile(c.profile);
+    sim::ConvertedPixels converted(*SrgbTransform::Make(profile));
+    for (const Screen screen : screens) {
+      for (const int level : {1, 9}) {
+        if (screen != Screen::Board && level != 1) continue;
+        SCOPED_TRACE(std::string(c.profile) + " screen " + std::to_string(static_cast<int>(screen)) + " level " +
+                     std::to_string(level) + " at " + std::to_string(c.percent) + " %");
+        const Result srgb = Inspect(fixtures::PracticeScreenshot(screen, 7, level, origin, nullptr, c.percent), nullptr, c.percent);
+        ASSERT_EQ(srgb.code, 0) << srgb.err;
+        const std::string shot = fixtures::PracticeScreenshot(screen, 7, level, origin, nullptr, c.percent, &converted);
+        const Result withProfile = Inspect(shot, &profile, c.percent);
+        EXPECT_EQ(withProfile.code, 0) << withProfile.err;
+        if (c.specialCellExact) EXPECT_EQ(withProfile.out, srgb.out);
+        else EXPECT_EQ(WithoutSpecialCell(withProfile.out), WithoutSpecialCell(srgb.out));
+        const Result without = Inspect(shot, nullptr, c.percent);
+        EXPECT_TRUE(without.out == srgb.out || without.out.rfind("status ", 0) == 0) << without.out;
+      }
+    }
+  }
+}
+
+TEST_F(ProfileScreenTest, SaysWhenTheProfileShowsKindsAlikeAndRefusesWhatIsNoProfile) {
+  const std::vector<uint8_t> narrow = NearGreyProfile();
+  sim::ConvertedPixels converted(*SrgbTransform::Make(narrow));
+  const std::string board = fixtures::PracticeScreenshot(practice::Screen::Board, 7, 1, {37, 21}, nullptr, 100, &converted);
+  EXPECT_EQ(Inspect(board, &narrow).out, "status \"Colours too close: use sRGB\"\n");
+  const std::vector<uint8_t> notAProfile(500, 42);
+  const Result refused = Inspect(board, &notAProfile);
+  EXPECT_EQ(refused.code, 2);
+  EXPECT_NE(refused.err.find("not a colour profile"), std::string::npos) << refused.err;
+}
+
+}  // namespace
+}  // namespace vorlint
