@@ -59,6 +59,24 @@ e2e_use_dpi() {
   e2e_log "Wine at $dpi DPI in $WINEPREFIX"
 }
 
+# Gives the monitor the colour profile NAME, made in code by the native build's write_profile
+# (p3, adobe-rgb, office, ...), in a Wine prefix of its own, as Windows keeps a monitor's profile:
+# the file in the colour folder and its name under the monitor's ICM key (Wine reads HKLM's).
+# The profile's Windows path goes to E2E_PROFILE_PATH.
+e2e_use_profile() {
+  local name=$1 folder
+  export WINEPREFIX="$E2E_ROOT/build/wineprefix-$name"
+  e2e_wine_ready
+  folder="$WINEPREFIX/drive_c/windows/system32/spool/drivers/color"
+  mkdir -p "$folder"
+  "${VORLINT_NATIVE_DIR:-$E2E_ROOT/build/native}/write_profile" "$name" "$folder/$name.icc" || return 1
+  wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\ICM\mntr' /v "$name.icc" /t REG_SZ \
+    /d "$name.icc" /f >/dev/null 2>&1
+  wineserver -w 2>/dev/null || true
+  E2E_PROFILE_PATH="C:\\windows\\system32\\spool\\drivers\\color\\$name.icc"
+  e2e_log "monitor profile $name in $WINEPREFIX"
+}
+
 # A length designed at 96 DPI as drawn at DPI, to the nearest pixel, halves up.
 e2e_scaled() { echo $((($1 * $2 * 2 + 96) / 192)); }
 

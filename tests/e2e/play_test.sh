@@ -3,7 +3,8 @@
 # size; after Start, Vorlint resizes it, presses Play and plays. Within PLAY_SECONDS (90) the
 # game's log shows 20 accepted moves and 20 cleared tiles, with no stray press and at most a few
 # refused drags; Ctrl then stops all input. E2E_DPI (96) sets the display scaling: the bar's client
-# area and the game's page area are then scaled by E2E_DPI / 96.
+# area and the game's page area are then scaled by E2E_DPI / 96. E2E_PROFILE gives the monitor a
+# colour profile, into which the game's page is converted as a browser converts it.
 set -u
 source "$(dirname "$0")/lib.sh"
 DPI=${E2E_DPI:-96}
@@ -11,11 +12,16 @@ PAGE="$(e2e_scaled 848 "$DPI"),$(e2e_scaled 600 "$DPI")"
 BAR="$(e2e_scaled 128 "$DPI") $(e2e_scaled 32 "$DPI")"
 e2e_start_display || exit 1
 e2e_use_dpi "$DPI"
+PROFILE_ARGS=()
+if [ -n "${E2E_PROFILE:-}" ]; then
+  e2e_use_profile "$E2E_PROFILE" || { echo "FAIL the profile $E2E_PROFILE could not be made"; exit 1; }
+  PROFILE_ARGS=(--profile "$E2E_PROFILE_PATH")
+fi
 e2e_wine_ready
 WORK=$(mktemp -d)
 LOG="$WORK/practice.log"
 
-e2e_start "$VORLINT_WINDOWS_DIR/stackem-practice.exe" --seed 21 --log "$(winepath -w "$LOG")"
+e2e_start "$VORLINT_WINDOWS_DIR/stackem-practice.exe" --seed 21 --log "$(winepath -w "$LOG")" "${PROFILE_ARGS[@]}"
 placed() { grep -q '^page ' "$LOG" 2>/dev/null; }
 e2e_wait_for 60 placed || { echo "FAIL the practice game did not come up"; exit 1; }
 e2e_check "the game opens at another size than $PAGE" test "$(grep '^page ' "$LOG" | tail -n 1 | cut -d' ' -f3)" != "$PAGE"
