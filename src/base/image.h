@@ -18,8 +18,24 @@ constexpr Color Rgb(int red, int green, int blue) { return red + 256 * green + 6
 // The colour a point outside the image reads as: all bits set.
 constexpr Color kInvalidColor = -1;
 
-// The most parts an image can be taken in (see Image::parts).
-constexpr int32_t kMaxImageParts = 8;
+// The rectangles an image is taken in, a few at most (see Image::parts).
+struct ImageParts {
+  static constexpr int32_t kMax = 8;
+  std::array<Rect, kMax> rects{};
+  int32_t count = 0;
+
+  // False, and nothing added, when the parts are full.
+  bool Add(const Rect& r) {
+    if (count == kMax) return false;
+    rects[static_cast<std::size_t>(count++)] = r;
+    return true;
+  }
+  bool Contains(Point p) const {
+    for (int32_t i = 0; i < count; ++i)
+      if (rects[static_cast<std::size_t>(i)].Contains(p)) return true;
+    return false;
+  }
+};
 
 // Pixels are stored 0x00RRGGBB (blue in the lowest byte), row after row from the top,
 // `stride` pixels apart. The view does not own the memory.
@@ -31,8 +47,7 @@ struct Image {
   Point origin;  // the screen point (virtual-screen coordinates) of the top-left pixel
   // An image taken in parts holds only the pixels inside them (screen rectangles): a point
   // elsewhere reads as outside the image. None: the whole image was taken.
-  std::array<Rect, kMaxImageParts> parts{};
-  int32_t partCount = 0;
+  ImageParts parts{};
 
   // The colour at a screen point; kInvalidColor outside the image or its parts.
   Color PixelAt(int32_t x, int32_t y) const {
@@ -42,12 +57,7 @@ struct Image {
     return static_cast<Color>(((p >> 16) & 0xFF) | (p & 0xFF00) | ((p & 0xFF) << 16));
   }
 
-  bool InParts(Point p) const {
-    if (partCount == 0) return true;
-    for (int32_t i = 0; i < partCount; ++i)
-      if (parts[static_cast<std::size_t>(i)].Contains(p)) return true;
-    return false;
-  }
+  bool InParts(Point p) const { return parts.count == 0 || parts.Contains(p); }
 };
 
 // Stores a colour into a pixel of the layout above.

@@ -56,10 +56,9 @@ class Desktop {
   // kept between captures. The image knows its place on the screen; points outside it read as
   // kInvalidColor. It stays valid until the next capture.
   virtual Image CaptureArea(Rect area) = 0;
-  // The same area, but only the pixels inside `parts` (at most kMaxImageParts, each inside
-  // `area`) are copied, one transfer each: the image reads as outside it everywhere else. For a
+  // The same area, but only the pixels inside `parts` (each clipped to `area`) are copied, one transfer each: the image reads as outside it everywhere else. For a
   // look at a few known places of a large area, at a fraction of its cost.
-  virtual Image CaptureParts(Rect area, const Rect* parts, int32_t count) = 0;
+  virtual Image CaptureParts(Rect area, const ImageParts& parts) = 0;
   // The dots per inch at which the window is drawn: 96 at 100 % display scaling, 120 at 125 %.
   virtual int32_t WindowDpi(WindowHandle window) = 0;
   // How the monitor that holds most of `area` shows colours (the one nearest to it when it is on

@@ -267,15 +267,15 @@ Image SimDesktop::CaptureArea(Rect area) {
   return Image{shot.Width(), shot.Height(), shot.Width(), frame_.data(), Point{shot.left, shot.top}};
 }
 
-Image SimDesktop::CaptureParts(Rect area, const Rect* parts, int32_t count) {
+Image SimDesktop::CaptureParts(Rect area, const ImageParts& parts) {
   const Rect shot = Intersection(area, VirtualScreen());
   // Pixels beyond the parts are never read: the image answers for the parts alone.
   frame_.resize(static_cast<size_t>(shot.Width()) * static_cast<size_t>(shot.Height()));
   Image image{shot.Width(), shot.Height(), shot.Width(), frame_.data(), Point{shot.left, shot.top}};
-  for (int32_t i = 0; i < count && i < kMaxImageParts; ++i) {
-    const Rect part = Intersection(parts[i], shot);
+  for (int32_t i = 0; i < parts.count; ++i) {
+    const Rect part = Intersection(parts.rects[static_cast<size_t>(i)], shot);
     PaintRegion(shot, part);
-    image.parts[static_cast<size_t>(image.partCount++)] = part;
+    image.parts.Add(part);
   }
   return image;
 }

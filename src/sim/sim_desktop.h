@@ -141,7 +141,7 @@ class SimDesktop final : public Desktop {
   Size ScreenSize() override { return Size{monitors_.front().rect.Width(), monitors_.front().rect.Height()}; }
   Rect VirtualScreen() override;
   Image CaptureArea(Rect area) override;
-  Image CaptureParts(Rect area, const Rect* parts, int32_t count) override;
+  Image CaptureParts(Rect area, const ImageParts& parts) override;
   // The DPI of the monitor that holds most of the window's top-level window, or of the one
   // nearest to it when it is on none, as the system picks a window's monitor.
   int32_t WindowDpi(WindowHandle window) override;

@@ -22,62 +22,43 @@ Rect Union(const Rect& a, const Rect& b) {
 }
 Rect AroundPoint(Point p) { return Rect{p.x - kMargin, p.y - kMargin, p.x + 1 + kMargin, p.y + 1 + kMargin}; }
 
-// The parts as offsets from the game origin at 100 %: the block of the cells' samples, and each
-// other point the step looks at, merged with a part near it.
-struct PageParts {
-  std::array<Rect, kMaxImageParts> rects{};
-  int32_t count = 0;
-
-  void Cover(Point p) {
-    for (int32_t i = 0; i < count; ++i)
-      if (rects[static_cast<size_t>(i)].Contains(p)) return;
-    const Rect around = AroundPoint(p);
-    for (int32_t i = 0; i < count; ++i) {
-      Rect& r = rects[static_cast<size_t>(i)];
-      if (Area(Union(r, around)) <= Area(r) + Area(around) + kMergeSlack) {
-        r = Union(r, around);
-        return;
-      }
+// Adds point `p` of the page to `parts`, merged with a part near it where there is one. False
+// when the parts are full.
+bool Cover(ImageParts& parts, Point p) {
+  if (parts.Contains(p)) return true;
+  const Rect around = AroundPoint(p);
+  for (int32_t i = 0; i < parts.count; ++i) {
+    Rect& r = parts.rects[static_cast<size_t>(i)];
+    if (Area(Union(r, around)) <= Area(r) + Area(around) + kMergeSlack) {
+      r = Union(r, around);
+      return true;
     }
-    // More parts than an image holds would be a table grown beyond this scheme: take the whole
-    // game area then (count 0).
-    if (count == kMaxImageParts) {
-      count = -1;
-      return;
-    }
-    rects[static_cast<size_t>(count++)] = around;
   }
-};
+  return parts.Add(around);
+}
 
-PageParts MakePageParts() {
-  PageParts parts;
+// The parts as offsets from the game origin at 100 %: the block of the cells' samples, and each
+// other point the step looks at. None where they would be more than an image holds: a table grown
+// beyond this scheme takes the whole game area.
+ImageParts MakePageParts() {
   Rect cells = AroundPoint(CellSampleA(1, 1));
   for (int32_t c = 1; c <= kBoardSize; ++c)
     for (int32_t r = 1; r <= kBoardSize; ++r)
       cells = Union(Union(cells, AroundPoint(CellSampleA(c, r))), AroundPoint(CellSampleB(c, r)));
-  parts.rects[0] = cells;
-  parts.count = 1;
-  for (const ButtonCheck& check : kButtonChecks) {
-    if (parts.count > 0) parts.Cover(check.a.at);
-    if (parts.count > 0) parts.Cover(check.b.at);
-  }
-  if (parts.count > 0) parts.Cover(kDifficultyPoint);
-  if (parts.count > 0) parts.Cover(kRowWarningPoint);
-  return parts;
-}
-
-const PageParts& PagePartsOnce() {
-  static const PageParts parts = MakePageParts();
-  return parts;
+  ImageParts parts;
+  parts.Add(cells);
+  bool covered = true;
+  for (const ButtonCheck& check : kButtonChecks) covered = covered && Cover(parts, check.a.at) && Cover(parts, check.b.at);
+  covered = covered && Cover(parts, kDifficultyPoint) && Cover(parts, kRowWarningPoint);
+  return covered ? parts : ImageParts{};
 }
 
 }  // namespace
 
-GameParts GamePartsAt(const GamePlace& place) {
-  const PageParts& page = PagePartsOnce();
-  GameParts parts;
-  if (page.count <= 0) return parts;
+ImageParts GamePartsAt(const GamePlace& place) {
+  static const ImageParts page = MakePageParts();
   const Rect area = GameArea(place);
+  ImageParts parts;
   for (int32_t i = 0; i < page.count; ++i) {
     const Rect& r = page.rects[static_cast<size_t>(i)];
     // The screen pixels that show page pixels left .. right - 1 and top .. bottom - 1.
@@ -85,16 +66,15 @@ GameParts GamePartsAt(const GamePlace& place) {
                       CheckedAdd(place.origin.y, place.scale.Showing(r.top).first),
                       CheckedAdd(CheckedAdd(place.origin.x, place.scale.Showing(r.right - 1).last), 1),
                       CheckedAdd(CheckedAdd(place.origin.y, place.scale.Showing(r.bottom - 1).last), 1)};
-    parts.rects[static_cast<size_t>(parts.count++)] = Intersection(screen, area);
+    parts.Add(Intersection(screen, area));
   }
   return parts;
 }
 
 Image CaptureGameParts(Desktop& desktop, const GamePlace& place) {
-  const GameParts parts = GamePartsAt(place);
+  const ImageParts parts = GamePartsAt(place);
   const Rect area = GameArea(place);
-  if (parts.count == 0) return desktop.CaptureArea(area);
-  return desktop.CaptureParts(area, parts.rects.data(), parts.count);
+  return parts.count == 0 ? desktop.CaptureArea(area) : desktop.CaptureParts(area, parts);
 }
 
 GameScreen CaptureGame(Desktop& desktop, const GamePlace& place, const ShownColors* colors) {

@@ -11,12 +11,9 @@
 namespace vorlint {
 
 // The screen rectangles taken for the game at `place`: every pixel that GameScreen::SamplesAt
-// reads for a point the step looks at, with a page pixel to spare on each side.
-struct GameParts {
-  std::array<Rect, kMaxImageParts> rects{};
-  int32_t count = 0;
-};
-GameParts GamePartsAt(const GamePlace& place);
+// reads for a point the step looks at, with a page pixel to spare on each side. None: the whole
+// game area is taken.
+ImageParts GamePartsAt(const GamePlace& place);
 
 // The game area as the step reads it: only its parts are taken.
 Image CaptureGameParts(Desktop& desktop, const GamePlace& place);

@@ -103,12 +103,12 @@ Rect Win32Desktop::VirtualScreen() {
   return Rect{left, top, left + GetSystemMetrics(SM_CXVIRTUALSCREEN), top + GetSystemMetrics(SM_CYVIRTUALSCREEN)};
 }
 
-Image Win32Desktop::CaptureArea(Rect area) {
-  const Rect shot = Intersection(area, VirtualScreen());
-  return CaptureParts(shot, &shot, 1);
-}
+Image Win32Desktop::CaptureArea(Rect area) { return Capture(area, nullptr); }
 
-Image Win32Desktop::CaptureParts(Rect area, const Rect* parts, int32_t count) {
+Image Win32Desktop::CaptureParts(Rect area, const ImageParts& parts) { return Capture(area, &parts); }
+
+// The area clipped to the virtual screen: whole, or only `parts` of it, one transfer each.
+Image Win32Desktop::Capture(Rect area, const ImageParts* parts) {
   const Rect shot = Intersection(area, VirtualScreen());
   const Size size{shot.Width(), shot.Height()};
   if (size.width <= 0 || size.height <= 0 || !EnsureSurface(size)) return Image{};
@@ -118,16 +118,18 @@ Image Win32Desktop::CaptureParts(Rect area, const Rect* parts, int32_t count) {
     ScopedGetDC screen(nullptr);
     ScopedMemoryDC memory(screen.get());
     ScopedSelect select(memory.get(), surface_.get());
-    for (int32_t i = 0; i < count && i < kMaxImageParts; ++i) {
-      const Rect part = Intersection(parts[i], shot);
+    const auto copy = [&](const Rect& part) {
       BitBlt(memory.get(), part.left - shot.left, part.top - shot.top, part.Width(), part.Height(), screen.get(),
              part.left, part.top, SRCCOPY);
-      image.parts[static_cast<size_t>(image.partCount++)] = part;
+    };
+    if (parts == nullptr) copy(shot);
+    for (int32_t i = 0; parts != nullptr && i < parts->count; ++i) {
+      const Rect part = Intersection(parts->rects[static_cast<size_t>(i)], shot);
+      copy(part);
+      image.parts.Add(part);
     }
   }
   GdiFlush();
-  // The whole area in one transfer is an image without parts.
-  if (image.partCount == 1 && image.parts[0] == shot) image.partCount = 0;
   return image;
 }
 

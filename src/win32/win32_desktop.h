@@ -29,7 +29,7 @@ class Win32Desktop final : public Desktop {
   Size ScreenSize() override;
   Rect VirtualScreen() override;
   Image CaptureArea(Rect area) override;
-  Image CaptureParts(Rect area, const Rect* parts, int32_t count) override;
+  Image CaptureParts(Rect area, const ImageParts& parts) override;
   int32_t WindowDpi(WindowHandle window) override;
   MonitorColors ColorsOfMonitor(Rect area) override;
   ColorConverter& Converter() override { return converter_; }
@@ -48,6 +48,7 @@ class Win32Desktop final : public Desktop {
  private:
   // The capture surface: a top-down 32-bit DIB section of the screen's size, read in place.
   bool EnsureSurface(Size size);
+  Image Capture(Rect area, const ImageParts* parts);
 
   // Catches every Ctrl press as it happens, however short. Installed at the first look, which
   // Start makes on the window's thread: a low-level hook is called on the thread that installed

@@ -36,8 +36,10 @@ TEST(CaptureArea, InPartsHoldsOnlyTheParts) {
   w.rect = Rect{0, 0, 400, 300};
   w.paint = [](int32_t x, int32_t y) { return static_cast<uint32_t>(x * 1000 + y); };
   desktop.AddWindow(std::move(w));
-  const Rect parts[] = {{10, 10, 20, 20}, {100, 200, 101, 201}};
-  const Image shot = desktop.CaptureParts(Rect{0, 0, 400, 300}, parts, 2);
+  ImageParts parts;
+  parts.Add(Rect{10, 10, 20, 20});
+  parts.Add(Rect{100, 200, 101, 201});
+  const Image shot = desktop.CaptureParts(Rect{0, 0, 400, 300}, parts);
   EXPECT_EQ(PixelFromColor(shot.PixelAt(15, 12)), 15u * 1000 + 12);
   EXPECT_EQ(PixelFromColor(shot.PixelAt(100, 200)), 100u * 1000 + 200);
   EXPECT_EQ(shot.PixelAt(20, 12), kInvalidColor) << "beside a part, inside the area";

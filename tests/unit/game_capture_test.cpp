@@ -27,13 +27,12 @@ std::vector<Point> PointsTheStepReads() {
 TEST(GameCapture, PartsHoldEveryPixelTheStepReadsAtEveryScale) {
   for (const int32_t percent : {100, 125, 150, 175, 200, 250, 300}) {
     const GamePlace place{Point{-333, 71}, DisplayScale::FromPercent(percent)};
-    const GameParts parts = GamePartsAt(place);
+    const ImageParts parts = GamePartsAt(place);
     ASSERT_GT(parts.count, 0) << percent;
     Image image;  // only the parts matter here
     image.width = image.height = 100000;
     image.origin = Point{-50000, -50000};
-    image.partCount = parts.count;
-    image.parts = parts.rects;
+    image.parts = parts;
     int64_t taken = 0;
     for (int32_t i = 0; i < parts.count; ++i) taken += int64_t{parts.rects[i].Width()} * parts.rects[i].Height();
     const Rect area = GameArea(place);
