@@ -61,7 +61,7 @@ class DisplayScale {
   Span Showing(int32_t v) const {
     // v's centre on the screen, less half a pixel: ((2v + 1) n - d) / 2d.
     const int64_t num = (2 * int64_t{v} + 1) * numerator_ - denominator_, den = 2 * int64_t{denominator_};
-    const int64_t floor = num / den - (num % den < 0 ? 1 : 0);
+    const int64_t floor = FloorDiv(num, den);
     const int64_t ceil = floor + (num % den != 0 ? 1 : 0);
     if (floor < INT32_MIN || ceil > INT32_MAX) throw StepFault("coordinate overflow");
     return Span{static_cast<int32_t>(floor), static_cast<int32_t>(ceil)};
