@@ -133,7 +133,7 @@ Image Win32Desktop::CaptureParts(Rect area, const Rect* parts, int32_t count) {
 
 int32_t Win32Desktop::WindowDpi(WindowHandle window) { return DpiOfWindow(ToHwnd(window)); }
 
-MonitorColors Win32Desktop::ColorsOfMonitor(Rect area) {
+const MonitorColors& Win32Desktop::ColorsOfMonitor(Rect area) {
   return monitorColors_.ColorsOf(RECT{area.left, area.top, area.right, area.bottom});
 }
 
