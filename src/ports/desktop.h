@@ -62,8 +62,9 @@ class Desktop {
   // The dots per inch at which the window is drawn: 96 at 100 % display scaling, 120 at 125 %.
   virtual int32_t WindowDpi(WindowHandle window) = 0;
   // How the monitor that holds most of `area` shows colours (the one nearest to it when it is on
-  // none). Asked every step: an adapter keeps it cheap.
-  virtual MonitorColors ColorsOfMonitor(Rect area) = 0;
+  // none). Asked every step: an adapter keeps it cheap and hands over what it holds, good until
+  // the next call, so that no step copies the profile.
+  virtual const MonitorColors& ColorsOfMonitor(Rect area) = 0;
   // The colour library that converts into such a monitor's profile.
   virtual ColorConverter& Converter() = 0;
   // The work area of the monitor the window is on (or nearest to): the monitor less its taskbar

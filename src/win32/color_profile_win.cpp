@@ -83,27 +83,28 @@ AdvancedColor AdvancedColorOf(const wchar_t* device) {
 
 }  // namespace
 
-MonitorColors MonitorColorReader::ColorsOf(const RECT& area) {
+const MonitorColors& MonitorColorReader::ColorsOf(const RECT& area) {
+  static const MonitorColors kUnknown;
   HMONITOR monitor = MonitorFromRect(&area, MONITOR_DEFAULTTONEAREST);
   const DWORD now = GetTickCount();
   if (monitor != monitor_ || now - askedAt_ >= kRefreshMs) {
     MONITORINFOEXW info{};
     info.cbSize = sizeof(info);
-    if (monitor == nullptr || !GetMonitorInfoW(monitor, &info)) return MonitorColors{};
+    if (monitor == nullptr || !GetMonitorInfoW(monitor, &info)) return kUnknown;
     Refresh(monitor, info);
     askedAt_ = now;
   }
-  return MonitorColors{profile_, advanced_};
+  return colors_;
 }
 
 void MonitorColorReader::Refresh(HMONITOR monitor, const MONITORINFOEXW& info) {
-  advanced_ = AdvancedColorOf(info.szDevice);
+  colors_.advanced = AdvancedColorOf(info.szDevice);
   const std::wstring path = ProfilePathOf(info);
   WIN32_FILE_ATTRIBUTE_DATA file{};
   if (path.empty() || !GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &file)) {
     monitor_ = monitor;
     path_.clear();
-    profile_.clear();
+    colors_.profile.clear();
     return;
   }
   const ULONGLONG size = (ULONGLONG{file.nFileSizeHigh} << 32) | file.nFileSizeLow;
@@ -112,7 +113,7 @@ void MonitorColorReader::Refresh(HMONITOR monitor, const MONITORINFOEXW& info) {
     path_ = path;
     fileSize_ = size;
     written_ = file.ftLastWriteTime;
-    profile_ = ReadProfile(path, size);
+    colors_.profile = ReadProfile(path, size);
   }
 }
 

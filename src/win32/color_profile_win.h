@@ -17,8 +17,8 @@ class MonitorColorReader {
   // Windows associates with it (GetICMProfile on the monitor's DC, the file read whole) and
   // whether HDR or automatic colour management is on. Asked every step: the system is asked
   // again at most once a second for the same monitor, and the file is read again only when its
-  // name, size or time of writing changed.
-  MonitorColors ColorsOf(const RECT& area);
+  // name, size or time of writing changed. Good until the next call.
+  const MonitorColors& ColorsOf(const RECT& area);
 
  private:
   // Asks the system about `monitor` now.
@@ -28,8 +28,7 @@ class MonitorColorReader {
   std::wstring path_;
   ULONGLONG fileSize_ = 0;
   FILETIME written_{};
-  std::vector<uint8_t> profile_;
-  AdvancedColor advanced_ = AdvancedColor::Off;
+  MonitorColors colors_;
   DWORD askedAt_ = 0;
 };
 

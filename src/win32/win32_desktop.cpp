@@ -135,7 +135,7 @@ Image Win32Desktop::Capture(Rect area, const ImageParts* parts) {
 
 int32_t Win32Desktop::WindowDpi(WindowHandle window) { return DpiOfWindow(ToHwnd(window)); }
 
-MonitorColors Win32Desktop::ColorsOfMonitor(Rect area) {
+const MonitorColors& Win32Desktop::ColorsOfMonitor(Rect area) {
   return monitorColors_.ColorsOf(RECT{area.left, area.top, area.right, area.bottom});
 }
 

@@ -31,7 +31,7 @@ class Win32Desktop final : public Desktop {
   Image CaptureArea(Rect area) override;
   Image CaptureParts(Rect area, const ImageParts& parts) override;
   int32_t WindowDpi(WindowHandle window) override;
-  MonitorColors ColorsOfMonitor(Rect area) override;
+  const MonitorColors& ColorsOfMonitor(Rect area) override;
   ColorConverter& Converter() override { return converter_; }
   Rect WorkArea(WindowHandle window) override;
   Point CursorPos() override;

@@ -4,6 +4,8 @@
 
 #include <icm.h>
 
+#include "winkit/scoped_win.h"
+
 namespace vorlint::win32 {
 
 namespace {
@@ -13,33 +15,8 @@ namespace {
 constexpr DWORD kLogColorSpaceSignature = 0x50534F43;
 constexpr LCSCSTYPE kSrgbColorSpace = 0x73524742;
 
-class ScopedProfile {
- public:
-  explicit ScopedProfile(HPROFILE profile) : profile_(profile) {}
-  ~ScopedProfile() {
-    if (profile_ != nullptr) CloseColorProfile(profile_);
-  }
-  ScopedProfile(const ScopedProfile&) = delete;
-  ScopedProfile& operator=(const ScopedProfile&) = delete;
-  HPROFILE get() const { return profile_; }
-
- private:
-  HPROFILE profile_;
-};
-
-class ScopedTransform {
- public:
-  explicit ScopedTransform(HTRANSFORM transform) : transform_(transform) {}
-  ~ScopedTransform() {
-    if (transform_ != nullptr) DeleteColorTransform(transform_);
-  }
-  ScopedTransform(const ScopedTransform&) = delete;
-  ScopedTransform& operator=(const ScopedTransform&) = delete;
-  HTRANSFORM get() const { return transform_; }
-
- private:
-  HTRANSFORM transform_;
-};
+using ScopedProfile = ScopedOwner<HPROFILE, &CloseColorProfile>;
+using ScopedTransform = ScopedOwner<HTRANSFORM, &DeleteColorTransform>;
 
 }  // namespace
 

@@ -83,20 +83,24 @@ class ScopedPaint {
   HDC dc_;
 };
 
-// Owns a kernel handle that closes with CloseHandle and is null when absent (processes, tokens).
-class ScopedHandle {
+// Owns a handle that `Close` releases and that is null when absent.
+template <typename Handle, auto Close>
+class ScopedOwner {
  public:
-  explicit ScopedHandle(HANDLE handle) : handle_(handle) {}
-  ~ScopedHandle() {
-    if (handle_ != nullptr) CloseHandle(handle_);
+  explicit ScopedOwner(Handle handle) : handle_(handle) {}
+  ~ScopedOwner() {
+    if (handle_ != nullptr) Close(handle_);
   }
-  ScopedHandle(const ScopedHandle&) = delete;
-  ScopedHandle& operator=(const ScopedHandle&) = delete;
-  HANDLE get() const { return handle_; }
+  ScopedOwner(const ScopedOwner&) = delete;
+  ScopedOwner& operator=(const ScopedOwner&) = delete;
+  Handle get() const { return handle_; }
 
  private:
-  HANDLE handle_;
+  Handle handle_;
 };
+
+// A kernel handle that closes with CloseHandle (processes, tokens).
+using ScopedHandle = ScopedOwner<HANDLE, &CloseHandle>;
 
 // Owns a hook from SetWindowsHookEx.
 class ScopedHook {

@@ -12,11 +12,6 @@
 namespace vorlint {
 namespace {
 
-int64_t Shown(const simrun::RunSummary& s, const char* caption) {
-  const auto it = s.statusTexts.find(simrun::ShapeOf(caption));
-  return it == s.statusTexts.end() ? 0 : it->second;
-}
-
 // A 1920 x 1080 laptop panel at 150 % holds the game only at a browser zoom of 90 % or less: the
 // zoom is found in the panel's colours.
 TEST(ColourPlay, PlaysOnAP3MonitorAt150PercentAndZoom80WithNoStrayPress) {
@@ -37,7 +32,7 @@ TEST(ColourPlay, PlaysOnAP3MonitorAt150PercentAndZoom80WithNoStrayPress) {
   EXPECT_GT(s.cleared, 100);
   EXPECT_EQ(s.rejected, 0);
   EXPECT_EQ(s.stray, 0);
-  EXPECT_EQ(Shown(s, kZoomHintCaption) + Shown(s, kColorsOffCaption), 0);
+  EXPECT_EQ(s.TimesShown(kZoomHintCaption) + s.TimesShown(kColorsOffCaption), 0);
   EXPECT_TRUE(s.violations.empty()) << s.violations.front();
 }
 
@@ -84,8 +79,8 @@ TEST(ColourPlay, SaysWhatIsWrongWhenTheColoursMatchNothing) {
     o.gameMonitorColors.advanced = c.advanced;
     if (c.drawnInto != nullptr) o.browserProfile = *MadeProfile(c.drawnInto);
     const simrun::RunSummary s = simrun::RunPracticeGames(o);
-    EXPECT_GT(Shown(s, c.caption), 0);
-    EXPECT_EQ(Shown(s, kZoomHintCaption), 0);
+    EXPECT_GT(s.TimesShown(c.caption), 0);
+    EXPECT_EQ(s.TimesShown(kZoomHintCaption), 0);
     EXPECT_EQ(s.moves, 0) << "no board read in colours that match nothing";
     EXPECT_EQ(s.stray, 0);
     EXPECT_TRUE(s.violations.empty()) << s.violations.front();
@@ -98,7 +93,7 @@ TEST(ColourPlay, AProfileThatShowsKindsAlikeReadsNoBoard) {
   o.maxVirtualMs = 3 * 60 * 1000;
   o.gameMonitorColors.profile = MakeRgbProfile({0.36, 0.33, 0.31, 0.36, 0.30, 0.30, 0.3127, 0.3290}, 2.2);
   const simrun::RunSummary s = simrun::RunPracticeGames(o);
-  EXPECT_GT(Shown(s, kKindsAlikeCaption), 0);
+  EXPECT_GT(s.TimesShown(kKindsAlikeCaption), 0);
   EXPECT_EQ(s.moves + s.rejected, 0);
   EXPECT_EQ(s.stray, 0);
 }

@@ -47,7 +47,7 @@ TEST(PracticePlay, LongRunsKeepEveryPressSafe) {
 
 TEST(PracticePlay, RestBreaksShowUp) {
   const simrun::RunSummary s = simrun::RunPracticeGames(Games(2, 13, 90, 20, 10));
-  EXPECT_GT(s.statusTexts.count("Snoozy") ? s.statusTexts.at("Snoozy") : 0, 0);
+  EXPECT_GT(s.TimesShown("Snoozy"), 0);
 }
 
 TEST(PracticePlay, CtrlStopsAllInput) {

@@ -41,7 +41,7 @@ TEST(ScaledPlay, PlaysAtEveryScaleThatFitsTheScreen) {
     EXPECT_EQ(s.games, o.games);
     EXPECT_GT(s.moves, 50);
     EXPECT_GT(CountOf(s.buttonClicks, "Next"), 0) << "levels won, and the next begun";
-    EXPECT_EQ(CountOf(s.statusTexts, simrun::ShapeOf(kZoomHintCaption)), 0);
+    EXPECT_EQ(s.TimesShown(kZoomHintCaption), 0);
     EXPECT_EQ(s.rejected, 0);
     EXPECT_EQ(s.stray, 0);
     EXPECT_TRUE(s.violations.empty()) << s.violations.front();
@@ -57,7 +57,7 @@ TEST(ScaledPlay, SaysWhichZoomFitsWhenTheGameCannotFitTheScreen) {
   o.maxVirtualMs = 60 * 1000;
   const simrun::RunSummary s = simrun::RunPracticeGames(o);
   EXPECT_EQ(s.lastStatus, "Set browser zoom to 90%");
-  EXPECT_EQ(CountOf(s.statusTexts, "Corner hidden"), 0);
+  EXPECT_EQ(s.TimesShown("Corner hidden"), 0);
   EXPECT_EQ(s.presses, 0);
 }
 

@@ -26,6 +26,11 @@ std::string ShapeOf(const std::string& status) {
   return shape;
 }
 
+int64_t RunSummary::TimesShown(const std::string& status) const {
+  const auto it = statusTexts.find(ShapeOf(status));
+  return it == statusTexts.end() ? 0 : it->second;
+}
+
 RunSummary RunPracticeGames(const RunOptions& options) {
   const auto started = std::chrono::steady_clock::now();
   RunSummary summary;

@@ -79,6 +79,9 @@ struct RunSummary {
   int64_t virtualMs = 0;
   double realSeconds = 0;
   bool timedOut = false;
+
+  // How often the status line showed a text of the shape of `status` (see ShapeOf).
+  int64_t TimesShown(const std::string& status) const;
 };
 
 RunSummary RunPracticeGames(const RunOptions& options);
