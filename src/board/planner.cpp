@@ -2,13 +2,12 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cassert>
 #include <limits>
 
 #include "board/bit_board.h"
 #include "board/cascade.h"
-#include "board/lifted_board.h"
+#include "board/legal_moves.h"
 
 namespace vorlint {
 
@@ -40,38 +39,6 @@ Clears PlayCascade(SimBoard& sim, Clearing clearing) {
     clearing = FindClearing(sim, RemoveWithGravity(sim, clearing.cells, kNoSpecial, unused));
   }
   return clears;
-}
-
-// Calls visit(column, row, target, lifted) for every legal move of `base`, column by column and
-// each lift one tile longer than the last.
-template <typename Visit>
-void ForEachLegalMove(const SimBoard& base, Visit&& visit) {
-  std::array<uint16_t, kBoardSize + 1> roomFor{};  // roomFor[n]: columns with a tile and room for n more
-  for (int32_t t = 1; t <= kBoardSize; ++t) {
-    for (int n = 1; base.height[t] > 0 && base.height[t] + n <= kBoardSize; ++n) roomFor[n] |= uint16_t(1u << t);
-  }
-  for (int32_t c = 1; c <= kBoardSize; ++c) {
-    for (int n = 1; n <= base.height[c]; ++n) {
-      const uint32_t targets = roomFor[n] & ~(1u << c);
-      if (targets == 0) break;
-      const int32_t row = kBoardSize - base.height[c] + n;
-      for (uint32_t rest = targets; rest != 0; rest &= rest - 1) visit(c, row, std::countr_zero(rest), n);
-    }
-  }
-}
-
-// Calls visit(column, row, target, lifted, verdict) for every legal move of `base`, which holds
-// no group of five, in the order of ForEachLegalMove: the lifted board grows one tile at a time.
-template <typename Visit>
-void ForEachMove(const SimBoard& base, Visit&& visit) {
-  LiftedBoard lifted(base);
-  int32_t column = 0;
-  int liftedCount = 0;
-  ForEachLegalMove(base, [&](int32_t c, int32_t r, int32_t t, int n) {
-    if (c != column) lifted.BeginColumn(column = c), liftedCount = 0;
-    for (; liftedCount < n; ++liftedCount) lifted.LiftNext();
-    visit(c, r, t, n, lifted.Drop(t));
-  });
 }
 
 // The board after a move with its cascade, and what the clears were worth.
