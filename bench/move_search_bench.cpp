@@ -9,6 +9,7 @@
 #include <chrono>
 #include <ctime>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -55,29 +56,31 @@ BENCHMARK(BM_FindBestMove)
     ->Args({4, 4, 0})
     ->Unit(benchmark::kMicrosecond);
 
-// The playable boards of a committed set, or a message.
-std::variant<std::vector<ReadyBoard>, std::string> BoardSet(const std::string& name) {
+// The playable boards of a committed set; none, with the benchmark skipped and the reason
+// given, when the set cannot be read.
+std::optional<std::vector<ReadyBoard>> BoardSet(benchmark::State& state, const std::string& name) {
   const std::string path = std::string(VORLINT_BOARD_SETS_DIR) + "/" + name;
+  const auto skip = [&](const std::string& problem) {
+    state.SkipWithError((path + ": " + problem).c_str());
+    return std::nullopt;
+  };
   std::ostringstream text;
   text << std::ifstream(path, std::ios::binary).rdbuf();
   auto parsed = ParseBoards(text.str());
-  if (auto* problem = std::get_if<std::string>(&parsed)) return path + ": " + *problem;
+  if (auto* problem = std::get_if<std::string>(&parsed)) return skip(*problem);
   std::vector<ReadyBoard> boards;
   for (const BoardText& board : std::get<std::vector<BoardText>>(parsed)) {
     const BoardVerdict verdict = AcceptBoard(board.scanned, board.specialCell);
-    if (!verdict.Playable()) return path + ": " + verdict.status;
+    if (!verdict.Playable()) return skip(verdict.status);
     boards.push_back(verdict.ready);
   }
   return boards;
 }
 
 void BM_FindBestMoveOnBoardSet(benchmark::State& state, const std::string& name) {
-  auto set = BoardSet(name);
-  if (auto* problem = std::get_if<std::string>(&set)) {
-    state.SkipWithError(problem->c_str());
-    return;
-  }
-  const auto& boards = std::get<std::vector<ReadyBoard>>(set);
+  const std::optional<std::vector<ReadyBoard>> set = BoardSet(state, name);
+  if (!set) return;
+  const std::vector<ReadyBoard>& boards = *set;
   SearchSignature signature;
   for (const ReadyBoard& board : boards) signature.Add(FindBestMove(board));
   state.SetLabel("signature " + std::to_string(signature.Value()));
@@ -97,12 +100,9 @@ BENCHMARK_CAPTURE(BM_FindBestMoveOnBoardSet, varied, std::string("varied.txt"))-
 // inflate. Counters: microseconds per board for each, and how many times faster the search is.
 void BM_FindBestMoveAgainstPlainRules(benchmark::State& state, const std::string& name) {
   constexpr int kSearchPasses = 100;
-  auto set = BoardSet(name);
-  if (auto* problem = std::get_if<std::string>(&set)) {
-    state.SkipWithError(problem->c_str());
-    return;
-  }
-  const auto& boards = std::get<std::vector<ReadyBoard>>(set);
+  const std::optional<std::vector<ReadyBoard>> set = BoardSet(state, name);
+  if (!set) return;
+  const std::vector<ReadyBoard>& boards = *set;
   for (const ReadyBoard& board : boards) {
     if (FindBestMove(board) != oracle::FindBestMove(board)) {
       state.SkipWithError("the search and the plain rules disagree on a board of the set");
@@ -135,12 +135,9 @@ BENCHMARK_CAPTURE(BM_FindBestMoveAgainstPlainRules, realistic, std::string("real
 // the mean, the 99th percentile and the longest, in milliseconds. Its budget is 20 ms at the
 // 99th percentile.
 void BM_PlannerDecision(benchmark::State& state, const std::string& name) {
-  auto set = BoardSet(name);
-  if (auto* problem = std::get_if<std::string>(&set)) {
-    state.SkipWithError(problem->c_str());
-    return;
-  }
-  const auto& boards = std::get<std::vector<ReadyBoard>>(set);
+  const std::optional<std::vector<ReadyBoard>> set = BoardSet(state, name);
+  if (!set) return;
+  const std::vector<ReadyBoard>& boards = *set;
   std::vector<double> ms;
   for (auto _ : state) {
     for (const ReadyBoard& board : boards)

@@ -6,7 +6,7 @@
 
 #include "board/bit_board.h"
 #include "board/cascade.h"
-#include "board/lifted_board.h"
+#include "board/legal_moves.h"
 
 namespace vorlint {
 
@@ -80,52 +80,33 @@ BestMove FindBestMove(const ReadyBoard& board) {
   // A capture can catch a group of five before the game clears it; every cascade then starts
   // from every cell, not only from the dropped stack.
   if (base.HoldsClearingGroup()) return FindBestMoveInFull(board, base);
-  LiftedBoard lifted(base);
-
-  // roomFor[n]: bit t set when column t has a tile and room for n more. Shrinks as n grows.
-  std::array<uint16_t, kBoardSize + 1> roomFor{};
-  for (int32_t t = 1; t <= kBoardSize; ++t) {
-    for (int n = 1; base.height[t] > 0 && base.height[t] + n <= kBoardSize; ++n) roomFor[n] |= uint16_t(1u << t);
-  }
   // The moves come column by column, each lift one tile longer than the last, so that the lifted
   // board changes by one tile at a time; the winner is still the move the rules' order picks.
   BestMove best;
   int bestOrder = INT_MAX;
   SimBoard bestBoard;  // after the best move's cascade, while it clears: its groups are counted last
-  for (int32_t c = 1; c <= kBoardSize; ++c) {
-    if (base.height[c] == 0) continue;
-    lifted.BeginColumn(c);
-    for (int n = 1; n <= base.height[c]; ++n) {
-      const uint32_t targets = roomFor[n] & ~(1u << c);
-      if (targets == 0) break;
-      lifted.LiftNext();
-      const int32_t r = board.topRow[c] + n - 1;
-      for (uint32_t rest = targets; rest != 0; rest &= rest - 1) {
-        const int32_t t = std::countr_zero(rest);
-        const int order = MoveOrder(r, c, t);
-        const DropVerdict verdict = lifted.Drop(t);
-        assert(JudgedRightly(base, c, r, t, verdict));
-        if (!verdict.Clears()) {
-          // Only while nothing clears do the groups left count.
-          if (best.outcome.cleared > 0) continue;
-          if (!Precedes(verdict.groups, order, best.outcome.groupsLeft, bestOrder)) continue;
-          MoveOutcome outcome;
-          outcome.groupsLeft = verdict.groups;
-          best = BestMove{c, r, t, board.topRow[t] - 1, outcome};
-          bestOrder = order;
-          continue;
-        }
-        SimBoard sim = base;
-        LiftAndDrop(sim, c, r, t);
-        const MoveOutcome outcome = Cascade(sim, verdict.clearing, board.specialCell);
-        assert(outcome.cleared > 0);
-        if (!Precedes(-outcome.cleared, order, -best.outcome.cleared, bestOrder)) continue;
-        best = BestMove{c, r, t, board.topRow[t] - 1, outcome};
-        bestOrder = order;
-        bestBoard = sim;
-      }
+  ForEachMove(base, [&](int32_t c, int32_t r, int32_t t, int, const DropVerdict& verdict) {
+    const int order = MoveOrder(r, c, t);
+    assert(JudgedRightly(base, c, r, t, verdict));
+    if (!verdict.Clears()) {
+      // Only while nothing clears do the groups left count.
+      if (best.outcome.cleared > 0) return;
+      if (!Precedes(verdict.groups, order, best.outcome.groupsLeft, bestOrder)) return;
+      MoveOutcome outcome;
+      outcome.groupsLeft = verdict.groups;
+      best = BestMove{c, r, t, board.topRow[t] - 1, outcome};
+      bestOrder = order;
+      return;
     }
-  }
+    SimBoard sim = base;
+    LiftAndDrop(sim, c, r, t);
+    const MoveOutcome outcome = Cascade(sim, verdict.clearing, board.specialCell);
+    assert(outcome.cleared > 0);
+    if (!Precedes(-outcome.cleared, order, -best.outcome.cleared, bestOrder)) return;
+    best = BestMove{c, r, t, board.topRow[t] - 1, outcome};
+    bestOrder = order;
+    bestBoard = sim;
+  });
   if (best.outcome.cleared > 0) best.outcome.groupsLeft = static_cast<int16_t>(bestBoard.Groups());
   return best;
 }

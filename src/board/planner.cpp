@@ -2,13 +2,12 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cassert>
 #include <limits>
 
 #include "board/bit_board.h"
 #include "board/cascade.h"
-#include "board/lifted_board.h"
+#include "board/legal_moves.h"
 
 namespace vorlint {
 
@@ -42,46 +41,39 @@ Clears PlayCascade(SimBoard& sim, Clearing clearing) {
   return clears;
 }
 
-// Calls visit(column, row, target, lifted) for every legal move of `base`, column by column and
-// each lift one tile longer than the last.
-template <typename Visit>
-void ForEachLegalMove(const SimBoard& base, Visit&& visit) {
-  std::array<uint16_t, kBoardSize + 1> roomFor{};  // roomFor[n]: columns with a tile and room for n more
-  for (int32_t t = 1; t <= kBoardSize; ++t) {
-    for (int n = 1; base.height[t] > 0 && base.height[t] + n <= kBoardSize; ++n) roomFor[n] |= uint16_t(1u << t);
-  }
-  for (int32_t c = 1; c <= kBoardSize; ++c) {
-    for (int n = 1; n <= base.height[c]; ++n) {
-      const uint32_t targets = roomFor[n] & ~(1u << c);
-      if (targets == 0) break;
-      const int32_t row = kBoardSize - base.height[c] + n;
-      for (uint32_t rest = targets; rest != 0; rest &= rest - 1) visit(c, row, std::countr_zero(rest), n);
-    }
-  }
-}
-
-// Calls visit(column, row, target, lifted, verdict) for every legal move of `base`, which holds
-// no group of five, in the order of ForEachLegalMove: the lifted board grows one tile at a time.
-template <typename Visit>
-void ForEachMove(const SimBoard& base, Visit&& visit) {
-  LiftedBoard lifted(base);
-  int32_t column = 0;
-  int liftedCount = 0;
-  ForEachLegalMove(base, [&](int32_t c, int32_t r, int32_t t, int n) {
-    if (c != column) lifted.BeginColumn(column = c), liftedCount = 0;
-    for (; liftedCount < n; ++liftedCount) lifted.LiftNext();
-    visit(c, r, t, n, lifted.Drop(t));
-  });
-}
-
 // The board after a move with its cascade, and what the clears were worth.
 Clears PlayMove(SimBoard& sim, int32_t column, int32_t row, int32_t target, const Clearing& first) {
   LiftAndDrop(sim, column, row, target);
   return PlayCascade(sim, first);
 }
 
+// The same with the cascade started from every cell, as a board caught with a group of five on
+// it needs.
+Clears PlayMoveInFull(SimBoard& sim, int32_t column, int32_t row, int32_t target) {
+  LiftAndDrop(sim, column, row, target);
+  return PlayCascade(sim, FindClearing(sim, sim.Occupied()));
+}
+
 float ValueOfBoard(const PlanWeights& w, const SimBoard& sim) {
   return BoardValue(w, FeaturesOf(w, sim.height, sim.Groups()));
+}
+
+// What a move's clears and the board they leave are worth.
+float ValueOfPlay(const PlanWeights& w, const Clears& clears, const SimBoard& after) {
+  return ClearValue(w, clears.tiles, clears.chainTiles) + ValueOfBoard(w, after);
+}
+
+// The features after a move of `lifted` tiles from `column` onto `target` of `base` (whose own
+// are `before`) that clears nothing and leaves `groups` groups: only the two columns change.
+PlanFeatures AfterQuietMove(const PlanWeights& w, PlanFeatures before, const SimBoard& base, int32_t column,
+                            int32_t target, int lifted, int32_t groups) {
+  PlanFeatures f = before;
+  f.groups = groups;
+  f.excessSquares += ExcessSquare(w, base.height[column] - lifted) - ExcessSquare(w, base.height[column]) +
+                     ExcessSquare(w, base.height[target] + lifted) - ExcessSquare(w, base.height[target]);
+  f.fullColumns += (base.height[target] + lifted >= kBoardSize ? 1 : 0) - (base.height[target] >= kBoardSize ? 1 : 0) -
+                   (base.height[column] >= kBoardSize ? 1 : 0);
+  return f;
 }
 
 // The best that one more move makes of `base`: its clears and the board it leaves. A board
@@ -92,18 +84,10 @@ float BestAnswer(const PlanWeights& w, const SimBoard& base) {
   ForEachMove(base, [&](int32_t c, int32_t r, int32_t t, int n, const DropVerdict& verdict) {
     float value;
     if (!verdict.Clears()) {
-      // Only the two columns change: the features follow without a new board.
-      PlanFeatures f = before;
-      f.groups = verdict.groups;
-      f.excessSquares += ExcessSquare(w, base.height[c] - n) - ExcessSquare(w, base.height[c]) +
-                         ExcessSquare(w, base.height[t] + n) - ExcessSquare(w, base.height[t]);
-      f.fullColumns += (base.height[t] + n >= kBoardSize ? 1 : 0) - (base.height[t] >= kBoardSize ? 1 : 0) -
-                       (base.height[c] >= kBoardSize ? 1 : 0);
-      value = BoardValue(w, f);
+      value = BoardValue(w, AfterQuietMove(w, before, base, c, t, n, verdict.groups));
     } else {
       SimBoard sim = base;
-      const Clears clears = PlayMove(sim, c, r, t, verdict.clearing);
-      value = ClearValue(w, clears.tiles, clears.chainTiles) + ValueOfBoard(w, sim);
+      value = ValueOfPlay(w, PlayMove(sim, c, r, t, verdict.clearing), sim);
     }
     best = std::max(best, value);
   });
@@ -176,29 +160,22 @@ bool AnyFull(const Heights& heights) {
 BestMove FindPlannedMove(const ReadyBoard& board, bool rowWarning, const PlanWeights& w) {
   const SimBoard base = FromBoard(board);
 
-  // Every first move, valued by its clears and the board it leaves.
+  // Every first move, valued by its clears and the board it leaves. Without a verdict (a board
+  // caught with a group of five on it), every cascade starts from every cell.
   std::array<Candidate, kMaxMoves> moves;
   int count = 0;
+  const PlanFeatures before = FeaturesOf(w, base.height, 0);
   const auto consider = [&](int32_t c, int32_t r, int32_t t, int n, const DropVerdict* verdict) {
     Candidate& m = moves[count++];
     m = Candidate{c, r, t, 0, 0, false};
-    if (verdict == nullptr) {
-      // A board caught with a group of five on it: every cascade starts from every cell.
-      SimBoard sim = base;
-      LiftAndDrop(sim, c, r, t);
-      const Clears clears = PlayCascade(sim, FindClearing(sim, sim.Occupied()));
-      m.shallow = ClearValue(w, clears.tiles, clears.chainTiles) + ValueOfBoard(w, sim);
-      m.overflows = rowWarning && AnyFull(sim.height);
-    } else if (!verdict->Clears()) {
-      Heights after = base.height;
-      after[c] = static_cast<int8_t>(after[c] - n);
-      after[t] = static_cast<int8_t>(after[t] + n);
-      m.shallow = BoardValue(w, FeaturesOf(w, after, verdict->groups));
-      m.overflows = rowWarning && AnyFull(after);
+    if (verdict != nullptr && !verdict->Clears()) {
+      const PlanFeatures f = AfterQuietMove(w, before, base, c, t, n, verdict->groups);
+      m.shallow = BoardValue(w, f);
+      m.overflows = rowWarning && f.fullColumns > 0;
     } else {
       SimBoard sim = base;
-      const Clears clears = PlayMove(sim, c, r, t, verdict->clearing);
-      m.shallow = ClearValue(w, clears.tiles, clears.chainTiles) + ValueOfBoard(w, sim);
+      const Clears clears = verdict == nullptr ? PlayMoveInFull(sim, c, r, t) : PlayMove(sim, c, r, t, verdict->clearing);
+      m.shallow = ValueOfPlay(w, clears, sim);
       m.overflows = rowWarning && AnyFull(sim.height);
     }
   };
@@ -224,8 +201,7 @@ BestMove FindPlannedMove(const ReadyBoard& board, bool rowWarning, const PlanWei
       m.value = kOverflow + m.shallow;
     } else {
       SimBoard after = base;
-      LiftAndDrop(after, m.column, m.row, m.target);
-      const Clears clears = PlayCascade(after, FindClearing(after, after.Occupied()));
+      const Clears clears = PlayMoveInFull(after, m.column, m.row, m.target);
       float future = 0;
       if (rowWarning) {
         for (const Row& row : rows) {

@@ -14,17 +14,14 @@ uint8_t NormalizeOption(const OptionInfo& option, uint8_t value) {
   return value > kOptionMax ? option.fallback : value;
 }
 
-bool PlannerOn(const SettingsRecord& settings) {
-  const uint8_t value = settings.Option(OptionSlot::Planner);
-  return value > 0 && value <= kOptionMax;
-}
+bool PlannerOn(const SettingsRecord& settings) { return PlannerValueOn(settings.Option(OptionSlot::Planner)); }
 
 uint8_t PlannerPosition(const SettingsRecord& settings) { return PlannerOn(settings) ? kPlannerOn : 0; }
 
 std::string OptionValueText(OptionSlot slot, int32_t value) {
   switch (slot) {
     case OptionSlot::Speed: return std::to_string(value);
-    case OptionSlot::Planner: return value > 0 && value <= kOptionMax ? "On" : "Off";
+    case OptionSlot::Planner: return PlannerValueOn(value) ? "On" : "Off";
     case OptionSlot::Frequency:
     case OptionSlot::Duration: break;
   }

@@ -48,6 +48,8 @@ constexpr uint8_t kOptionMax = 100;
 // another option carries it as the file held it. The editor saves it as 0 or kPlannerOn.
 inline constexpr OptionInfo kPlannerOption = {OptionSlot::Planner, "Planner", 0};
 constexpr uint8_t kPlannerOn = kOptionMax;
+// Whether a value of the Planner byte (or of its scroll bar) means on.
+constexpr bool PlannerValueOn(int32_t value) { return value > 0 && value <= kOptionMax; }
 bool PlannerOn(const SettingsRecord& settings);
 // The scroll bar position that shows the switch as the record holds it: 0 or kPlannerOn.
 uint8_t PlannerPosition(const SettingsRecord& settings);
