@@ -16,11 +16,19 @@ WindowHandle FromHwnd(HWND h) { return reinterpret_cast<WindowHandle>(h); }
 // Set by the hook at every Ctrl press, cleared by each look; the hook and the looks run on the
 // window's thread.
 bool ctrlPressed = false;
+// Where the hook posts word of a press, so that it is looked at at once (none: only polled).
+HWND ctrlWakeWindow = nullptr;
+UINT ctrlWakeMessage = 0;
 
+// Notes the press and, for the first press since the last look, posts the wake: nothing more, so
+// that the hook answers at once.
 LRESULT CALLBACK CatchCtrlPress(int code, WPARAM message, LPARAM info) {
   if (code == HC_ACTION && (message == WM_KEYDOWN || message == WM_SYSKEYDOWN)) {
     const DWORD key = reinterpret_cast<const KBDLLHOOKSTRUCT*>(info)->vkCode;
-    if (key == VK_CONTROL || key == VK_LCONTROL || key == VK_RCONTROL) ctrlPressed = true;
+    if (key == VK_CONTROL || key == VK_LCONTROL || key == VK_RCONTROL) {
+      if (!ctrlPressed && ctrlWakeWindow != nullptr) PostMessageW(ctrlWakeWindow, ctrlWakeMessage, 0, 0);
+      ctrlPressed = true;
+    }
   }
   return CallNextHookEx(nullptr, code, message, info);
 }
@@ -171,6 +179,11 @@ bool Win32Desktop::CtrlPressedSinceLastLook() {
   ctrlPressed = false;
   const SHORT state = GetAsyncKeyState(VK_CONTROL);
   return pressed || (state & 0x8001) != 0;
+}
+
+void Win32Desktop::WakeOnCtrlPress(HWND window, UINT message) {
+  ctrlWakeWindow = window;
+  ctrlWakeMessage = message;
 }
 
 void Win32Desktop::Beep() { MessageBeep(MB_OK); }

@@ -37,6 +37,9 @@ class Win32Desktop final : public Desktop {
   Point CursorPos() override;
   void SetCursorPos(Point p) override;
   bool CtrlPressedSinceLastLook() override;
+  // From now on the hook posts `message` to `window` at a Ctrl press that finds none noted, so
+  // that the press is looked at as it happens, not at the next poll; a null window stops it.
+  void WakeOnCtrlPress(HWND window, UINT message);
   void Beep() override;
   std::string ProgramFolder() override;
   FileSystem& Files() override { return files_; }

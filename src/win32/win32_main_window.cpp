@@ -28,8 +28,8 @@ UINT CommandOf(MenuId id) { return static_cast<UINT>(kMenuCommandBase + Index(id
 COLORREF ToColorRef(Color c) { return static_cast<COLORREF>(c); }  // same layout: red in the low byte
 }  // namespace
 
-Win32MainWindow::Win32MainWindow(HINSTANCE instance, Desktop& desktop, RandomSource& random)
-    : instance_(instance), main_(desktop, *this, random) {}
+Win32MainWindow::Win32MainWindow(HINSTANCE instance, Win32Desktop& desktop, RandomSource& random)
+    : instance_(instance), desktop_(desktop), main_(desktop, *this, random) {}
 
 Win32MainWindow::~Win32MainWindow() = default;
 
@@ -91,6 +91,9 @@ LRESULT Win32MainWindow::HandleMessage(HWND window, UINT message, WPARAM wParam,
         main_.OnTimer(static_cast<TimerId>(index));
       return 0;
     }
+    case kCtrlWakeMessage:
+      if (main_.form().TimerEnabled(TimerId::Timer4)) main_.OnTimer(TimerId::Timer4);
+      return 0;
     case WM_CTLCOLORSTATIC: {
       const Colors& colors = main_.form().GetColors();
       HDC dc = reinterpret_cast<HDC>(wParam);
@@ -365,8 +368,11 @@ void Win32MainWindow::MirrorTimer(TimerId id) {
       mainTick_.Stop(hwnd_);
     return;
   }
-  if (main_.form().TimerEnabled(id))
-    SetTimer(hwnd_, static_cast<UINT_PTR>(kTimerIdBase + index), static_cast<UINT>(Form::kTimerInterval[index]), nullptr);
+  const bool enabled = main_.form().TimerEnabled(id);
+  if (id == TimerId::Timer4) desktop_.WakeOnCtrlPress(enabled ? hwnd_ : nullptr, kCtrlWakeMessage);
+  const UINT interval = id == TimerId::Timer4 ? kCtrlBackupPollMs : static_cast<UINT>(Form::kTimerInterval[index]);
+  if (enabled)
+    SetTimer(hwnd_, static_cast<UINT_PTR>(kTimerIdBase + index), interval, nullptr);
   else
     KillTimer(hwnd_, static_cast<UINT_PTR>(kTimerIdBase + index));
 }

@@ -15,6 +15,7 @@
 #include "winkit/menu_win.h"
 #include "winkit/scoped_win.h"
 #include "tick_timer_win.h"
+#include "win32_desktop.h"
 
 namespace vorlint::win32 {
 
@@ -25,10 +26,15 @@ constexpr int kMenuCommandBase = 100;  // + MenuId
 constexpr int kLabelIdBase = 200;      // + LabelId: lblInfo 200, lblOption 201, lblTalk 202
 constexpr int kScrollBarId = 300;
 constexpr int kTimerIdBase = 1;        // + TimerId
+// The Ctrl look (Timer4) on Windows: the keyboard hook posts kCtrlWakeMessage at a press, so the
+// press pauses as it happens; the timer only backs the hook up (Windows may drop a hook without a
+// word), at a pace that keeps an idle wait idle.
+constexpr UINT kCtrlWakeMessage = WM_APP + 1;
+constexpr UINT kCtrlBackupPollMs = 250;
 
 class Win32MainWindow final : public FormView {
  public:
-  Win32MainWindow(HINSTANCE instance, Desktop& desktop, RandomSource& random);
+  Win32MainWindow(HINSTANCE instance, Win32Desktop& desktop, RandomSource& random);
   ~Win32MainWindow() override;
 
   // Creates the window hidden, runs the load handler, shows it and runs the start-up sequence.
@@ -77,6 +83,7 @@ class Win32MainWindow final : public FormView {
   Size OuterPixelsFor(Size client) const;
 
   HINSTANCE instance_;
+  Win32Desktop& desktop_;
   Main main_;
   HWND hwnd_ = nullptr;
   int dpi_ = 96;  // of the monitor the window is on
