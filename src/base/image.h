@@ -20,7 +20,7 @@ constexpr Color kInvalidColor = -1;
 
 // The rectangles an image is taken in, a few at most (see Image::parts).
 struct ImageParts {
-  static constexpr int32_t kMax = 8;
+  static constexpr int32_t kMax = 32;
   std::array<Rect, kMax> rects{};
   int32_t count = 0;
 

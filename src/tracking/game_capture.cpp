@@ -37,17 +37,37 @@ bool Cover(ImageParts& parts, Point p) {
   return parts.Add(around);
 }
 
-// The parts as offsets from the game origin at 100 %: the block of the cells' samples, and each
-// other point the step looks at. None where they would be more than an image holds: a table grown
-// beyond this scheme takes the whole game area.
-ImageParts MakePageParts() {
-  Rect cells = AroundPoint(CellSampleA(1, 1));
-  for (int32_t c = 1; c <= kBoardSize; ++c)
-    for (int32_t r = 1; r <= kBoardSize; ++r)
-      cells = Union(Union(cells, AroundPoint(CellSampleA(c, r))), AroundPoint(CellSampleB(c, r)));
+// The most screen pixels one transfer takes. Under Wine a transfer of 700 KB got fresh memory from
+// the system every time (a page fault for each 4 KB, the most costly part of a step), one of
+// 330 KB did not, and one transfer more costs far less than those faults.
+constexpr int64_t kMaxPartPixels = 96 * 1024;
+
+// The block of the samples of cell rows first .. last, as offsets from the game origin at 100 %.
+Rect CellRows(int32_t first, int32_t last) {
+  Rect rows = AroundPoint(CellSampleA(1, first));
+  for (int32_t r = first; r <= last; ++r)
+    for (int32_t c = 1; c <= kBoardSize; ++c)
+      rows = Union(Union(rows, AroundPoint(CellSampleA(c, r))), AroundPoint(CellSampleB(c, r)));
+  return rows;
+}
+
+// As many rows of cells to a band as keep it within kMaxPartPixels at `scale`; at least one.
+int32_t RowsPerBand(const DisplayScale& scale) {
+  for (int32_t rows = kBoardSize; rows > 1; --rows) {
+    const Rect band = CellRows(1, rows);
+    if (int64_t{scale.Apply(band.Width())} * scale.Apply(band.Height()) <= kMaxPartPixels) return rows;
+  }
+  return 1;
+}
+
+// The parts as offsets from the game origin at 100 %: the cells' samples in bands of
+// `rowsPerBand` rows, and each other point the step looks at. None where they would be more than
+// an image holds: a table grown beyond this scheme takes the whole game area.
+ImageParts MakePageParts(int32_t rowsPerBand) {
   ImageParts parts;
-  parts.Add(cells);
   bool covered = true;
+  for (int32_t first = 1; first <= kBoardSize; first += rowsPerBand)
+    covered = covered && parts.Add(CellRows(first, std::min(first + rowsPerBand - 1, kBoardSize)));
   for (const ButtonCheck& check : kButtonChecks) covered = covered && Cover(parts, check.a.at) && Cover(parts, check.b.at);
   covered = covered && Cover(parts, kDifficultyPoint) && Cover(parts, kRowWarningPoint);
   return covered ? parts : ImageParts{};
@@ -56,7 +76,7 @@ ImageParts MakePageParts() {
 }  // namespace
 
 ImageParts GamePartsAt(const GamePlace& place) {
-  static const ImageParts page = MakePageParts();
+  const ImageParts page = MakePageParts(RowsPerBand(place.scale));
   const Rect area = GameArea(place);
   ImageParts parts;
   for (int32_t i = 0; i < page.count; ++i) {

@@ -1,7 +1,8 @@
 // The capture a play step reads. Of the game area it looks at only a few places: the board's
 // cells, the points of the dialog table (which lie among them, but for the back arrow), the
 // difficulty marker and the row warning. It takes just the rectangles that hold them, each in one
-// transfer: about a third of the area's pixels, at a third of the cost.
+// transfer: about a third of the area's pixels, the cells in bands small enough that a transfer
+// reuses its memory.
 #pragma once
 
 #include "base/image.h"

@@ -34,7 +34,12 @@ TEST(GameCapture, PartsHoldEveryPixelTheStepReadsAtEveryScale) {
     image.origin = Point{-50000, -50000};
     image.parts = parts;
     int64_t taken = 0;
-    for (int32_t i = 0; i < parts.count; ++i) taken += int64_t{parts.rects[i].Width()} * parts.rects[i].Height();
+    for (int32_t i = 0; i < parts.count; ++i) {
+      const int64_t pixels = int64_t{parts.rects[i].Width()} * parts.rects[i].Height();
+      // Larger transfers fault in fresh memory at every step under Wine.
+      EXPECT_LE(pixels * 4, 400 * 1024) << percent << " %: part " << i << " in one transfer";
+      taken += pixels;
+    }
     const Rect area = GameArea(place);
     EXPECT_LT(taken * 2, int64_t{area.Width()} * area.Height()) << percent << ": well under half the area";
     for (const Point p : PointsTheStepReads()) {
