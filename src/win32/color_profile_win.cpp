@@ -12,7 +12,7 @@ namespace {
 
 // A real display profile is some kilobytes, a large LUT profile a few megabytes.
 constexpr ULONGLONG kMaxProfileBytes = 16 * 1024 * 1024;
-constexpr DWORD kRefreshMs = 1000;
+constexpr DWORD kRefreshMs = 5000;
 
 // The file name Windows gives the monitor's profile, as a full path; empty when it has none.
 std::wstring ProfilePathOf(const MONITORINFOEXW& info) {

@@ -15,9 +15,10 @@ class MonitorColorReader {
  public:
   // The monitor that holds most of `area` (the nearest when none does): the ICC profile that
   // Windows associates with it (GetICMProfile on the monitor's DC, the file read whole) and
-  // whether HDR or automatic colour management is on. Asked every step: the system is asked
-  // again at most once a second for the same monitor, and the file is read again only when its
-  // name, size or time of writing changed. Good until the next call.
+  // whether HDR or automatic colour management is on. Asked every step: the system is asked at
+  // once for another monitor and again every few seconds for the same one (a change of profile or
+  // of HDR is rare, and asking takes dozens of calls into the system); the file is read again only
+  // when its name, size or time of writing changed. Good until the next call.
   const MonitorColors& ColorsOf(const RECT& area);
 
  private:

@@ -27,6 +27,12 @@ std::optional<DWORD> IntegrityLevel(HANDLE process) {
   return *GetSidSubAuthority(sid, count - 1u);
 }
 
+// This process's level: it does not change while the process runs, so it is read once.
+const std::optional<DWORD>& OwnIntegrityLevel() {
+  static const std::optional<DWORD> level = IntegrityLevel(GetCurrentProcess());
+  return level;
+}
+
 }  // namespace
 
 bool RunsAboveThisProcess(HWND window) {
@@ -36,7 +42,7 @@ bool RunsAboveThisProcess(HWND window) {
   const ScopedHandle process(OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, processId));
   if (process.get() == nullptr) return false;
   const std::optional<DWORD> theirs = IntegrityLevel(process.get());
-  const std::optional<DWORD> ours = IntegrityLevel(GetCurrentProcess());
+  const std::optional<DWORD>& ours = OwnIntegrityLevel();
   return theirs && ours && *theirs > *ours;
 }
 

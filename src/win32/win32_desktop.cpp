@@ -107,9 +107,14 @@ bool Win32Desktop::EnsureSurface(Size size) {
 }
 
 Rect Win32Desktop::VirtualScreen() {
-  const int32_t left = GetSystemMetrics(SM_XVIRTUALSCREEN), top = GetSystemMetrics(SM_YVIRTUALSCREEN);
-  return Rect{left, top, left + GetSystemMetrics(SM_CXVIRTUALSCREEN), top + GetSystemMetrics(SM_CYVIRTUALSCREEN)};
+  if (!virtualScreen_) {
+    const int32_t left = GetSystemMetrics(SM_XVIRTUALSCREEN), top = GetSystemMetrics(SM_YVIRTUALSCREEN);
+    virtualScreen_ = Rect{left, top, left + GetSystemMetrics(SM_CXVIRTUALSCREEN), top + GetSystemMetrics(SM_CYVIRTUALSCREEN)};
+  }
+  return *virtualScreen_;
 }
+
+void Win32Desktop::DisplayChanged() { virtualScreen_.reset(); }
 
 Image Win32Desktop::CaptureArea(Rect area) { return Capture(area, nullptr); }
 

@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include <optional>
+
 #include "color_profile_win.h"
 #include "ports/desktop.h"
 #include "winkit/scoped_win.h"
@@ -40,6 +42,8 @@ class Win32Desktop final : public Desktop {
   // From now on the hook posts `message` to `window` at a Ctrl press that finds none noted, so
   // that the press is looked at as it happens, not at the next poll; a null window stops it.
   void WakeOnCtrlPress(HWND window, UINT message);
+  // The displays changed (WM_DISPLAYCHANGE): the virtual screen is asked for again.
+  void DisplayChanged();
   void Beep() override;
   std::string ProgramFolder() override;
   FileSystem& Files() override { return files_; }
@@ -58,6 +62,8 @@ class Win32Desktop final : public Desktop {
   // it, inside its message waits, and one on a thread that never waits would hold up every key
   // of the system.
   ScopedHook ctrlHook_;
+  // The virtual screen as last asked: every step needs it, and it changes only with the displays.
+  std::optional<Rect> virtualScreen_;
   Win32FileSystem files_;
   MonitorColorReader monitorColors_;
   MscmsConverter converter_;

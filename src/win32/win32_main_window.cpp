@@ -107,6 +107,9 @@ LRESULT Win32MainWindow::HandleMessage(HWND window, UINT message, WPARAM wParam,
       FillRect(reinterpret_cast<HDC>(wParam), &r, backBrush_.get());
       return 1;
     }
+    case WM_DISPLAYCHANGE:
+      desktop_.DisplayChanged();
+      break;
     case WM_DPICHANGED:
       OnDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
       return 0;
