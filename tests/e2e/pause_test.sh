@@ -87,6 +87,7 @@ echo "$report"
 e2e_check "Vorlint was closed while a drag held the button" grep -q '^pressed ' <<<"$report"
 e2e_check "the program ended" e2e_has_line "$report" "ended"
 e2e_check "the button is up" e2e_has_line "$report" "button up"
+echo "cursor after the close $(xdotool getmouselocation 2>/dev/null | cut -d' ' -f1,2), home x:$HOME_X y:$HOME_Y"
 e2e_check "the cursor is where it was before the drag" at_home
 pressed_at=$(grep '^pressed ' <<<"$report" | cut -d' ' -f2,3)
 e2e_check "the drag had moved it away" test "$pressed_at" != "$HOME_X $HOME_Y"
