@@ -32,8 +32,9 @@ InputResult MouseActuation::Drag(Point from, Point to, int32_t pause, const Pres
   desktop_.SetCursorToRestore(guard.home);
   desktop_.SetCursorPos(from);
   WaitMs(pause);
-  // The game may have moved, closed or been covered during the wait.
-  if (!mayPress(from)) return InputResult::Withheld;
+  // The game may have moved, closed or been covered during the wait; and the press lands where
+  // the cursor is, so a cursor that the user moved meanwhile would take it elsewhere.
+  if (!mayPress(from) || desktop_.CursorPos() != from) return InputResult::Withheld;
   if (!desktop_.LeftButtonDown()) return InputResult::Refused;
   guard.pressed = true;
   WaitMs(pause);

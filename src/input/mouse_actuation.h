@@ -34,7 +34,8 @@ class MouseActuation {
   // always finished: a stop only cuts its waits short. The desktop knows the user's cursor for
   // the whole drag, so that ending the process inside one of its waits releases the button and
   // puts the cursor back. Withheld when `mayPress`, asked after the wait before the press, says
-  // no: the cursor goes back without a press. Refused when the system refused the press or the
+  // no, or when the cursor is no longer at `from` then (the user moved it): the cursor goes back
+  // without a press. Refused when the system refused the press or the
   // release: the drag ends there, with the button up and the cursor back.
   [[nodiscard]] InputResult Drag(Point from, Point to, int32_t pause, const PressCheck& mayPress);
   // Waits `duration` milliseconds, pumping messages at least once; ends at once when stopped.

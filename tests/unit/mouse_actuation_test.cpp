@@ -99,6 +99,15 @@ TEST_F(Actuation, APressTheCheckRefusesIsWithheldAndTheCursorGoesBack) {
   EXPECT_EQ(desktop.Now(), 200) << "a withheld click waits for nothing";
 }
 
+TEST_F(Actuation, ACursorTheUserMovesBeforeThePressWithholdsIt) {
+  // The press goes where the cursor is: after the user's move it would land outside the game.
+  desktop.SetCursorPos(Point{700, 300});
+  desktop.Post(100, [&] { desktop.SetCursorPos(Point{1200, 900}); });
+  EXPECT_EQ(mouse.Drag(Point{10, 20}, Point{90, 20}, 200, Anywhere), InputResult::Withheld);
+  for (const InputEvent& e : desktop.Inputs()) EXPECT_EQ(e.kind, InputEvent::Kind::Move);
+  EXPECT_FALSE(desktop.ButtonDown());
+}
+
 TEST_F(Actuation, WaitsIdleInsteadOfPolling) {
   // The simulated clock moves only when the program idles; a polling wait would never end
   // (the desktop throws BusyWait) and would not land on its deadline.
