@@ -1,6 +1,7 @@
 #include "tracking/game_capture.h"
 
 #include <algorithm>
+#include <array>
 
 #include "base/checked_math.h"
 #include "board/board_reader.h"
@@ -51,15 +52,6 @@ Rect CellRows(int32_t first, int32_t last) {
   return rows;
 }
 
-// As many rows of cells to a band as keep it within kMaxPartPixels at `scale`; at least one.
-int32_t RowsPerBand(const DisplayScale& scale) {
-  for (int32_t rows = kBoardSize; rows > 1; --rows) {
-    const Rect band = CellRows(1, rows);
-    if (int64_t{scale.Apply(band.Width())} * scale.Apply(band.Height()) <= kMaxPartPixels) return rows;
-  }
-  return 1;
-}
-
 // The parts as offsets from the game origin at 100 %: the cells' samples in bands of
 // `rowsPerBand` rows, and each other point the step looks at. None where they would be more than
 // an image holds: a table grown beyond this scheme takes the whole game area.
@@ -73,10 +65,37 @@ ImageParts MakePageParts(int32_t rowsPerBand) {
   return covered ? parts : ImageParts{};
 }
 
+// For each number of rows to a band (1 .. kBoardSize): the first band and the page parts. Made
+// once; a step only picks the row count its scale allows.
+struct PageLayouts {
+  std::array<Rect, kBoardSize + 1> firstBand{};
+  std::array<ImageParts, kBoardSize + 1> parts{};
+};
+const PageLayouts& Layouts() {
+  static const PageLayouts layouts = [] {
+    PageLayouts made;
+    for (int32_t rows = 1; rows <= kBoardSize; ++rows) {
+      made.firstBand[static_cast<size_t>(rows)] = CellRows(1, rows);
+      made.parts[static_cast<size_t>(rows)] = MakePageParts(rows);
+    }
+    return made;
+  }();
+  return layouts;
+}
+
+// As many rows of cells to a band as keep it within kMaxPartPixels at `scale`; at least one.
+int32_t RowsPerBand(const DisplayScale& scale) {
+  for (int32_t rows = kBoardSize; rows > 1; --rows) {
+    const Rect& band = Layouts().firstBand[static_cast<size_t>(rows)];
+    if (int64_t{scale.Apply(band.Width())} * scale.Apply(band.Height()) <= kMaxPartPixels) return rows;
+  }
+  return 1;
+}
+
 }  // namespace
 
 ImageParts GamePartsAt(const GamePlace& place) {
-  const ImageParts page = MakePageParts(RowsPerBand(place.scale));
+  const ImageParts& page = Layouts().parts[static_cast<size_t>(RowsPerBand(place.scale))];
   const Rect area = GameArea(place);
   ImageParts parts;
   for (int32_t i = 0; i < page.count; ++i) {
