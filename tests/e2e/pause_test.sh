@@ -75,13 +75,22 @@ for click in 1 2 3; do
 done
 
 # Closing Vorlint while a drag holds the button. The user's cursor rests at HOME between drags:
-# each drag puts it back there. A move made while a drag was under way is undone by that drag,
-# so it is made again until it holds.
+# each drag puts it back where it found it. A move made while a drag was under way is undone by
+# that drag, however long the drag still lasts, so the move holds only once a drag begun after it
+# has ended with the cursor at HOME: the game logs a drag at its release, and the second release
+# after the move is of a drag that began after it. Until then the move is made again.
 start_playing || { echo "FAIL play did not start before the close"; exit 1; }
 HOME_X=1150 HOME_Y=950
 at_home() { [ "$(xdotool getmouselocation 2>/dev/null | cut -d' ' -f1,2)" = "x:$HOME_X y:$HOME_Y" ]; }
-park() { xdotool mousemove "$HOME_X" "$HOME_Y"; sleep 0.5; at_home; }
-e2e_check "the cursor rests where the user put it between drags" e2e_wait_for 20 park
+park() {
+  xdotool mousemove "$HOME_X" "$HOME_Y"
+  local before
+  before=$(drags)
+  released_twice() { [ "$(drags)" -ge $((before + 2)) ]; }
+  # After the release the drag puts the cursor back within its pause (under half a second at Speed 90).
+  e2e_wait_for 30 released_twice && e2e_wait_for 3 at_home
+}
+e2e_check "the cursor rests where the user put it between drags" e2e_wait_for 60 park
 report=$(wine "$VORLINT_WINDOWS_DIR/vorlint-probe.exe" --close-on-press 30 2>/dev/null | tr -d '\r')
 echo "$report"
 e2e_check "Vorlint was closed while a drag held the button" grep -q '^pressed ' <<<"$report"
