@@ -191,6 +191,11 @@ void Win32Desktop::WakeOnCtrlPress(HWND window, UINT message) {
   ctrlWakeMessage = message;
 }
 
+void Win32Desktop::StopWatchingCtrl() {
+  ctrlWakeWindow = nullptr;
+  ctrlHook_.reset();
+}
+
 void Win32Desktop::Beep() { MessageBeep(MB_OK); }
 
 std::string Win32Desktop::ProgramFolder() {

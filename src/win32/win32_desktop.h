@@ -40,8 +40,12 @@ class Win32Desktop final : public Desktop {
   void SetCursorPos(Point p) override;
   bool CtrlPressedSinceLastLook() override;
   // From now on the hook posts `message` to `window` at a Ctrl press that finds none noted, so
-  // that the press is looked at as it happens, not at the next poll; a null window stops it.
+  // that the press is looked at as it happens, not at the next poll.
   void WakeOnCtrlPress(HWND window, UINT message);
+  // Nothing looks at Ctrl until the next look (paused or stopped): no wake, and the keyboard hook
+  // taken out, so that no key press of the desktop waits on this program's thread meanwhile.
+  // The next look puts the hook back.
+  void StopWatchingCtrl();
   // The displays changed (WM_DISPLAYCHANGE): the virtual screen is asked for again.
   void DisplayChanged();
   void Beep() override;

@@ -372,7 +372,12 @@ void Win32MainWindow::MirrorTimer(TimerId id) {
     return;
   }
   const bool enabled = main_.form().TimerEnabled(id);
-  if (id == TimerId::Timer4) desktop_.WakeOnCtrlPress(enabled ? hwnd_ : nullptr, kCtrlWakeMessage);
+  if (id == TimerId::Timer4) {
+    if (enabled)
+      desktop_.WakeOnCtrlPress(hwnd_, kCtrlWakeMessage);
+    else
+      desktop_.StopWatchingCtrl();
+  }
   const UINT interval = id == TimerId::Timer4 ? kCtrlBackupPollMs : static_cast<UINT>(Form::kTimerInterval[index]);
   if (enabled)
     SetTimer(hwnd_, static_cast<UINT_PTR>(kTimerIdBase + index), interval, nullptr);

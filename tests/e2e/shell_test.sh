@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
 # The bar under Wine: placement, topmost order, menus before and after start-up, Start from the
-# keyboard, Ctrl pausing, Quit ending the process.
+# keyboard, Ctrl pausing, the keyboard hook only while running, Quit ending the process.
 set -u
 source "$(dirname "$0")/lib.sh"
 e2e_start_display || exit 1
 e2e_wine_ready
 
-e2e_start "$VORLINT_WINDOWS_DIR/Vorlint.exe"
-vorlint_pid=$E2E_LAST_PID
+# Wine traces each call of a hook (+hook): the trace tells whether key presses pass through Vorlint.
+HOOKS=$(mktemp)
+WINEDEBUG=+hook wine "$VORLINT_WINDOWS_DIR/Vorlint.exe" >/dev/null 2>"$HOOKS" &
+vorlint_pid=$!
+E2E_PIDS+=("$vorlint_pid")
+keyboard_hook_calls() { grep -c 'calling hook .* WH_KEYBOARD_LL' "$HOOKS"; }
 report=""
 ready() { report=$(e2e_probe) && grep -q '^control 200 "Ready"' <<<"$report"; }
 e2e_wait_for 60 ready || { echo "FAIL Vorlint did not come up"; echo "$report"; exit 1; }
@@ -55,6 +59,11 @@ alt_s_starts() {
 }
 e2e_check "Alt+S starts it" alt_s_starts
 e2e_check "Options disabled while running" grep -q '^menu 1 "&Options" grayed' <<<"$report"
+# While it runs, a key press of the desktop passes through its keyboard hook: the watch for Ctrl.
+calls=$(keyboard_hook_calls)
+xdotool key shift
+hooked() { [ "$(keyboard_hook_calls)" -gt "$calls" ]; }
+e2e_check "running, a key press passes through the keyboard hook" e2e_wait_for 5 hooked
 counted() { report=$(e2e_probe) && grep -qE '^menu 2 "0:0[2-9]" enabled' <<<"$report"; }
 e2e_check "the running time counts" e2e_wait_for 15 counted
 
@@ -64,6 +73,12 @@ paused() { report=$(e2e_probe) && grep -q '^menu 2 "&Start" enabled' <<<"$report
 e2e_check "Ctrl pauses" e2e_wait_for 5 paused
 e2e_check "status reads Paused" grep -q '^control 200 "Paused"' <<<"$report"
 e2e_check "Options enabled when paused" grep -q '^menu 1 "&Options" enabled' <<<"$report"
+# Paused, the hook is out: no key press of the desktop waits on Vorlint's thread. Nothing shows a
+# press that went nowhere, so the trace is read a second after it (a fixed pause).
+calls=$(keyboard_hook_calls)
+xdotool key shift
+sleep 1
+e2e_check "paused, a key press passes no hook of Vorlint's" test "$(keyboard_hook_calls)" -eq "$calls"
 
 # One Vorlint at a time: a second start while one runs brings the running bar to the front and
 # ends. Another window has the keyboard first, as when the user starts Vorlint from Explorer.
