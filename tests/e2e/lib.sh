@@ -80,9 +80,10 @@ e2e_use_profile() {
 # A length designed at 96 DPI as drawn at DPI, to the nearest pixel, halves up.
 e2e_scaled() { echo $((($1 * $2 * 2 + 96) / 192)); }
 
-# Runs a Windows program in the background; its pid goes to E2E_LAST_PID.
+# Runs a Windows program in the background; its pid goes to E2E_LAST_PID, its standard error to
+# the file E2E_STDERR names (none by default).
 e2e_start() {
-  wine "$@" >/dev/null 2>&1 &
+  wine "$@" >/dev/null 2>"${E2E_STDERR:-/dev/null}" &
   E2E_LAST_PID=$!
   E2E_PIDS+=("$E2E_LAST_PID")
 }

@@ -8,9 +8,8 @@ e2e_wine_ready
 
 # Wine traces each call of a hook (+hook): the trace tells whether key presses pass through Vorlint.
 HOOKS=$(mktemp)
-WINEDEBUG=+hook wine "$VORLINT_WINDOWS_DIR/Vorlint.exe" >/dev/null 2>"$HOOKS" &
-vorlint_pid=$!
-E2E_PIDS+=("$vorlint_pid")
+WINEDEBUG=+hook E2E_STDERR=$HOOKS e2e_start "$VORLINT_WINDOWS_DIR/Vorlint.exe"
+vorlint_pid=$E2E_LAST_PID
 keyboard_hook_calls() { grep -c 'calling hook .* WH_KEYBOARD_LL' "$HOOKS"; }
 report=""
 ready() { report=$(e2e_probe) && grep -q '^control 200 "Ready"' <<<"$report"; }
