@@ -197,7 +197,9 @@ void Win32MainWindow::RedrawMenuBar() {
 }
 
 // A shown entry of the bar changes in place, so that the running time, rewritten every second
-// where Start was, neither flickers nor loses a click that lands on it.
+// where Start was, neither flickers nor loses a click that lands on it. A caption of the length
+// shown (the running time's next second) keeps the bar's layout: repainting the frame shows it,
+// without the frame's new calculation that DrawMenuBar asks of the window manager every second.
 void Win32MainWindow::MirrorMenuBarEntry(MenuId id) {
   const MenuItem& item = main_.form().Menu(id);
   if (item.visible != inMenuBar_[Index(id)]) {
@@ -209,13 +211,21 @@ void Win32MainWindow::MirrorMenuBarEntry(MenuId id) {
   for (int i = 0; i < Index(id); ++i)
     if (!kMenuTree[i].parent && inMenuBar_[i]) ++position;
   std::wstring caption = Widen(item.caption);
+  MENUITEMINFOW shown{};
+  shown.cbSize = sizeof(shown);
+  shown.fMask = MIIM_STRING;  // with no buffer: the length of the caption shown
+  const bool sameLength = GetMenuItemInfoW(menuBar_.get(), position, TRUE, &shown) != FALSE &&
+                          shown.cch == static_cast<UINT>(caption.size());
   MENUITEMINFOW info{};
   info.cbSize = sizeof(info);
   info.fMask = MIIM_STRING | MIIM_STATE;
   info.fState = item.enabled ? MFS_ENABLED : MFS_GRAYED;
   info.dwTypeData = caption.data();
   SetMenuItemInfoW(menuBar_.get(), position, TRUE, &info);
-  RedrawMenuBar();
+  if (sameLength && hwnd_ != nullptr)
+    RedrawWindow(hwnd_, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_NOCHILDREN);
+  else
+    RedrawMenuBar();
 }
 
 void Win32MainWindow::MirrorMenuItem(MenuId id) {
