@@ -19,6 +19,8 @@ constexpr int kIconResource = 1;
 constexpr int kInfoCentreX = Form::kClientWidth / 2;
 constexpr int kInfoTop = 9;
 constexpr int kInfoHeight = 16;
+// The status line's control spans this far, centred on the bar: past both of its edges.
+constexpr int kInfoSpan = 4 * Form::kClientWidth;
 constexpr RECT kOptionLabel{4, 58, 4 + 5, 58 + 15};
 constexpr RECT kTalkLabel{4, 74, 4 + 120, 74 + 13};
 constexpr RECT kScrollBarRect{8, 34, 8 + 112, 34 + 16};
@@ -304,9 +306,11 @@ void Win32MainWindow::OnDpiChanged(int dpi, const RECT& suggested) {
   SetWindowPos(hwnd_, nullptr, 0, 0, outer.width, outer.height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-SIZE Win32MainWindow::TextExtent(HWND control, HFONT font, const std::wstring& text) const {
+// Measured in a memory DC: the same font gives the same extent, without asking for the control's
+// DC (and its visible region) at every change of the status line.
+SIZE Win32MainWindow::TextExtent(HFONT font, const std::wstring& text) const {
   SIZE extent{0, 0};
-  ScopedGetDC dc(control);
+  ScopedMemoryDC dc(nullptr);
   ScopedSelect select(dc.get(), font);
   GetTextExtentPoint32W(dc.get(), text.c_str(), static_cast<int>(text.size()), &extent);
   return extent;
@@ -336,15 +340,20 @@ void Win32MainWindow::MirrorLabel(LabelId id) {
   if (id == LabelId::Info) {
     HFONT font = label.bold ? infoBoldFont_.get() : infoFont_.get();
     SendMessageW(h, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-    // The status line sizes itself to its text on one line and keeps its centre.
-    const SIZE extent = TextExtent(h, font, text);
-    const int width = std::max<int>(extent.cx + 2, Pixels(5));
+    // The status line is one line centred on the bar, cut at the bar's edges when longer. Its
+    // control reaches past both edges, so that a new text (three at every move) is only drawn:
+    // the control is moved only for a text longer than that, to hold it on one line.
+    const SIZE extent = TextExtent(font, text);
+    const int width = std::max<int>(extent.cx + 2, Pixels(kInfoSpan));
     const int height = std::max<int>(extent.cy, Pixels(kInfoHeight));
-    SetWindowPos(h, nullptr, Pixels(kInfoCentreX) - width / 2, Pixels(kInfoTop), width, height,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+    RECT now{};
+    GetWindowRect(h, &now);
+    if (now.right - now.left != width || now.bottom - now.top != height)
+      SetWindowPos(h, nullptr, Pixels(kInfoCentreX) - width / 2, Pixels(kInfoTop), width, height,
+                   SWP_NOZORDER | SWP_NOACTIVATE);
   } else if (id == LabelId::Option) {
     // The option's title sizes itself to its text.
-    const SIZE extent = TextExtent(h, optionFont_.get(), text);
+    const SIZE extent = TextExtent(optionFont_.get(), text);
     SetWindowPos(h, nullptr, 0, 0, std::max<int>(extent.cx + 2, Pixels(5)), std::max<int>(extent.cy, Pixels(15)),
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   } else if (!label.caption.empty()) {
@@ -353,8 +362,8 @@ void Win32MainWindow::MirrorLabel(LabelId id) {
                  std::max<int>(WrappedLabelPixels(id, text), Pixels(kTalkLabel.bottom) - Pixels(kTalkLabel.top)),
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
+  // The control repaints itself with its text, and a move or a new size repaints what it uncovered.
   SetWindowTextW(h, text.c_str());
-  InvalidateRect(hwnd_, nullptr, TRUE);
 }
 
 void Win32MainWindow::MirrorColors() {

@@ -70,7 +70,7 @@ class Win32MainWindow final : public FormView {
   void CreateFonts();
   void CreateControls();
   void LayOutControls();
-  SIZE TextExtent(HWND control, HFONT font, const std::wstring& text) const;
+  SIZE TextExtent(HFONT font, const std::wstring& text) const;
   HFONT CreatePointFont(const wchar_t* face, int hundredthsOfPoint, bool bold) const;
   int32_t WrappedLabelPixels(LabelId id, const std::wstring& text) const;
 
