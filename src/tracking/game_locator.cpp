@@ -41,12 +41,12 @@ bool LocateGame(Desktop& desktop, Form& form, MouseActuation& mouse, UnseenGame&
   const DisplayScale display = DisplayScale::FromDpi(desktop.WindowDpi(view));
   const DisplayScale scale = display.Zoomed(unseen.Zoom());
   const Size frame{CheckedAdd(outer.Width(), -page.Width()), CheckedAdd(outer.Height(), -page.Height())};
-  const Rect work = desktop.WorkArea(game);
   // While the game goes unseen, a page area wide enough for the largest zoom that fits lets a game
-  // drawn larger than its page area show itself.
+  // drawn larger than its page area show itself. (The work area is asked only where it is needed:
+  // most steps find the game in place and do not.)
   DisplayScale pageScale = scale;
   if (unseen.Widened())
-    if (const std::optional<BrowserZoom> widest = LargestZoomInPlace(outer, frame, display, work))
+    if (const std::optional<BrowserZoom> widest = LargestZoomInPlace(outer, frame, display, desktop.WorkArea(game)))
       if (display.Zoomed(*widest).Apply(kPageAreaSize.width) > scale.Apply(kPageAreaSize.width))
         pageScale = display.Zoomed(*widest);
   unseen.SetWidePage(pageScale == scale ? std::nullopt : std::optional<DisplayScale>(pageScale));
@@ -79,6 +79,7 @@ bool LocateGame(Desktop& desktop, Form& form, MouseActuation& mouse, UnseenGame&
     unseen.CannotWiden();
     return false;
   }
+  const Rect work = desktop.WorkArea(game);
   if (FitsWorkArea(frame, scale, work)) {
     form.ReportInfo("Corner hidden");
     return false;

@@ -35,15 +35,20 @@ const std::optional<DWORD>& OwnIntegrityLevel() {
 
 }  // namespace
 
-bool RunsAboveThisProcess(HWND window) {
+bool ElevationCheck::RunsAboveThisProcess(HWND window) {
   DWORD processId = 0;
   GetWindowThreadProcessId(window, &processId);
   if (processId == 0) return false;
+  if (window == window_ && processId == processId_) return above_;
   const ScopedHandle process(OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, processId));
   if (process.get() == nullptr) return false;
   const std::optional<DWORD> theirs = IntegrityLevel(process.get());
   const std::optional<DWORD>& ours = OwnIntegrityLevel();
-  return theirs && ours && *theirs > *ours;
+  if (!theirs || !ours) return false;  // not kept: the next step reads again
+  window_ = window;
+  processId_ = processId;
+  above_ = *theirs > *ours;
+  return above_;
 }
 
 }  // namespace vorlint::win32

@@ -66,7 +66,7 @@ WindowHandle Win32Desktop::FindTopWindow(const std::string& title) {
 
 bool Win32Desktop::IsMinimized(WindowHandle window) { return IsIconic(ToHwnd(window)) != FALSE; }
 
-bool Win32Desktop::TakesOurInput(WindowHandle window) { return !RunsAboveThisProcess(ToHwnd(window)); }
+bool Win32Desktop::TakesOurInput(WindowHandle window) { return !elevation_.RunsAboveThisProcess(ToHwnd(window)); }
 
 WindowHandle Win32Desktop::FindChildByClass(WindowHandle parent, const std::string& className) {
   return FromHwnd(FindWindowExW(ToHwnd(parent), nullptr, Widen(className).c_str(), nullptr));

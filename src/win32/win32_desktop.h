@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "color_profile_win.h"
+#include "integrity_win.h"
 #include "ports/desktop.h"
 #include "winkit/scoped_win.h"
 #include "win32_file_system.h"
@@ -66,6 +67,7 @@ class Win32Desktop final : public Desktop {
   // it, inside its message waits, and one on a thread that never waits would hold up every key
   // of the system.
   ScopedHook ctrlHook_;
+  ElevationCheck elevation_;
   // The virtual screen as last asked: every step needs it, and it changes only with the displays.
   std::optional<Rect> virtualScreen_;
   Win32FileSystem files_;
