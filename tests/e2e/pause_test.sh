@@ -14,9 +14,18 @@ TAPS=${PAUSE_TAPS:-10}
 e2e_start "$VORLINT_WINDOWS_DIR/stackem-practice.exe" --seed 33 --log "$(winepath -w "$LOG")"
 placed() { grep -q '^page ' "$LOG" 2>/dev/null; }
 e2e_wait_for 60 placed || { echo "FAIL the practice game did not come up"; exit 1; }
-e2e_start "$VORLINT_WINDOWS_DIR/Vorlint.exe"
+# Wine's own messages from Vorlint (faults, a crash's backtrace) go to the log when a check fails.
+E2E_STDERR="$WORK/vorlint-stderr.txt" e2e_start "$VORLINT_WINDOWS_DIR/Vorlint.exe"
+VORLINT_PID=$E2E_LAST_PID
+# What Vorlint shows and whether it runs, for a check that failed.
+tell_state() {
+  echo "  Vorlint's process: $(kill -0 "$VORLINT_PID" 2>/dev/null && echo running || echo ended)"
+  echo "  last click at ${CLICKED_AT:-none}; cursor now $(xdotool getmouselocation 2>/dev/null)"
+  e2e_probe | grep -E '^(menu 2|menurect 2|control 200) ' | sed 's/^/  probe: /'
+  tail -n 20 "$WORK/vorlint-stderr.txt" 2>/dev/null | sed 's/^/  wine: /'
+}
 up() { e2e_probe --no-menu | grep -q '^control 200 "Ready"'; }
-e2e_wait_for 60 up || { echo "FAIL Vorlint did not come up"; exit 1; }
+e2e_wait_for 60 up || { echo "FAIL Vorlint did not come up"; tell_state; exit 1; }
 game_xid=$(xdotool search --name "Stack'em HD" 2>/dev/null | head -n 1)
 
 paused() { e2e_probe | grep -qx 'menu 2 "&Start" enabled'; }
@@ -42,7 +51,7 @@ start_playing() {
 tapped=0
 taps_paused=0
 for tap in $(seq 1 "$TAPS"); do
-  start_playing || { echo "FAIL play did not start before tap $tap"; break; }
+  start_playing || { echo "FAIL play did not start before tap $tap"; tell_state; break; }
   sleep "0.$((RANDOM % 10))"  # a moment of the play: a drag, a settle wait, a dialog
   # One xdotool for the press and the release: a second process would take longer to start than
   # the tap lasts.
@@ -64,13 +73,15 @@ click_running_time() {
   local left top right bottom
   read -r _ _ left top right bottom < <(e2e_probe | grep '^menurect 2 ')
   [ -n "${bottom:-}" ] || return 1
-  xdotool mousemove $(((left + right) / 2)) $(((top + bottom) / 2)) click 1
+  CLICKED_AT="$(((left + right) / 2)) $(((top + bottom) / 2))"
+  xdotool mousemove $CLICKED_AT click 1
 }
 for click in 1 2 3; do
-  start_playing || { echo "FAIL play did not start before click $click"; break; }
+  start_playing || { echo "FAIL play did not start before click $click"; tell_state; break; }
   sleep 1.2  # the running time has been rewritten at least once
   click_running_time
   e2e_check "click $click on the running time pauses" e2e_wait_for 3 paused
+  paused || tell_state
   e2e_check "click $click: the status reads \"Paused\"" says_paused
 done
 
