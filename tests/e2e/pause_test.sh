@@ -13,6 +13,7 @@ TAPS=${PAUSE_TAPS:-10}
 
 e2e_start "$VORLINT_WINDOWS_DIR/stackem-practice.exe" --seed 33 --log "$(winepath -w "$LOG")"
 placed() { grep -q '^page ' "$LOG" 2>/dev/null; }
+drags() { grep -c '^drag ' "$LOG"; }
 e2e_wait_for 60 placed || { echo "FAIL the practice game did not come up"; exit 1; }
 # Wine's own messages from Vorlint (faults, a crash's backtrace) go to the log when a check fails.
 E2E_STDERR="$WORK/vorlint-stderr.txt" e2e_start "$VORLINT_WINDOWS_DIR/Vorlint.exe"
@@ -22,6 +23,9 @@ tell_state() {
   echo "  Vorlint's process: $(kill -0 "$VORLINT_PID" 2>/dev/null && echo running || echo ended)"
   echo "  last click at ${CLICKED_AT:-none}; cursor now $(xdotool getmouselocation 2>/dev/null)"
   e2e_probe | grep -E '^(menu 2|menurect 2|control 200) ' | sed 's/^/  probe: /'
+  e2e_probe --thread | sed 's/^/  probe: /'
+  echo "  drags logged $(drags); the game's last lines:"
+  tail -n 5 "$LOG" | sed 's/^/  game: /'
   tail -n 20 "$WORK/vorlint-stderr.txt" 2>/dev/null | sed 's/^/  wine: /'
 }
 up() { e2e_probe --no-menu | grep -q '^control 200 "Ready"'; }
@@ -30,7 +34,6 @@ game_xid=$(xdotool search --name "Stack'em HD" 2>/dev/null | head -n 1)
 
 paused() { e2e_probe | grep -qx 'menu 2 "&Start" enabled'; }
 says_paused() { e2e_probe --no-menu | grep -qx 'control 200 "Paused" .*'; }
-drags() { grep -c '^drag ' "$LOG"; }
 # The game takes the keyboard, as the browser has it during play.
 focus_game() {
   timeout 5 xdotool windowfocus --sync "$game_xid" 2>/dev/null || xdotool windowfocus "$game_xid"
@@ -62,6 +65,7 @@ for tap in $(seq 1 "$TAPS"); do
     e2e_check "tap $tap: the status reads \"Paused\"" says_paused
   else
     echo "FAIL tap $tap did not pause"
+    tell_state
     E2E_FAILURES=$((E2E_FAILURES + 1))
   fi
 done
@@ -90,7 +94,7 @@ done
 # that drag, however long the drag still lasts, so the move holds only once a drag begun after it
 # has ended with the cursor at HOME: the game logs a drag at its release, and the second release
 # after the move is of a drag that began after it. Until then the move is made again.
-start_playing || { echo "FAIL play did not start before the close"; exit 1; }
+start_playing || { echo "FAIL play did not start before the close"; tell_state; exit 1; }
 HOME_X=1150 HOME_Y=950
 at_home() { [ "$(xdotool getmouselocation 2>/dev/null | cut -d' ' -f1,2)" = "x:$HOME_X y:$HOME_Y" ]; }
 park() {

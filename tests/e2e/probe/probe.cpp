@@ -3,7 +3,7 @@
 // from inside their process, so the probe hooks a small helper DLL onto the program's thread
 // for that.
 // Usage: vorlint-probe [--wait SECONDS] [--no-menu] [--dialog TITLE] [--menus] [--close-on-press SECONDS]
-//                      [--resources] [--answers SECONDS]
+//                      [--resources] [--answers SECONDS] [--thread]
 // With --dialog, it reports the program's dialog box (a message box) of that title instead.
 // With --menus, it prints "menus N": how many menus are open (drop-down and submenus), so that a
 // test can press the next key of a menu path once the menu it goes to is on the screen.
@@ -14,6 +14,11 @@
 // back (WM_NULL through SendMessageTimeout, as the system's hung-window check does) and prints
 // "answers N p50 X p99 Y max Z over50 A over250 B" (milliseconds each message waited for its answer,
 // and how many waited longer than 50 and 250 ms); it ends early, with what it has, when the window goes.
+// With --thread, it prints what the system reports of the window's thread, one line, for a test
+// that has to say where the program stands: "thread menumode M movesize S capture CLASS
+// foreground_capture CLASS" (M 1 while it tracks a menu, S 1 while it moves or sizes a window; the
+// class of the window holding the mouse capture on its own thread and on the foreground thread,
+// "none" for none).
 // With --resources, it prints what the system reports of the program's use of memory and handles,
 // one line: "private N working N handles N listed N gdi N gdi_listed N user N" (bytes, then
 // counts; "listed" counts the program's entries in the system's handle list, "gdi_listed" those
@@ -85,6 +90,26 @@ bool PrintMenuReport(HWND w) {
 }
 
 // An open menu is a visible top-level window of the class "#32768".
+// The class name of `w`, or "none".
+std::string ClassOf(HWND w) {
+  char name[64] = "none";
+  if (w != nullptr && GetClassNameA(w, name, sizeof(name)) == 0) std::strcpy(name, "unknown");
+  return name;
+}
+
+bool PrintThreadState(HWND w) {
+  GUITHREADINFO own{}, foreground{};
+  own.cbSize = foreground.cbSize = sizeof(GUITHREADINFO);
+  if (!GetGUIThreadInfo(GetWindowThreadProcessId(w, nullptr), &own)) {
+    std::printf("thread unreadable\n");
+    return false;
+  }
+  const std::string foregroundCapture = GetGUIThreadInfo(0, &foreground) ? ClassOf(foreground.hwndCapture) : "unknown";
+  std::printf("thread menumode %d movesize %d capture %s foreground_capture %s\n", (own.flags & GUI_INMENUMODE) ? 1 : 0,
+              (own.flags & GUI_INMOVESIZE) ? 1 : 0, ClassOf(own.hwndCapture).c_str(), foregroundCapture.c_str());
+  return true;
+}
+
 int OpenMenus() {
   int count = 0;
   EnumWindows(
@@ -283,6 +308,7 @@ int main(int argc, char** argv) {
   double closeOnPressSeconds = -1;
   bool resources = false;
   double answerSeconds = -1;
+  bool thread = false;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "--wait" && i + 1 < argc) waitSeconds = std::atof(argv[++i]);
@@ -292,10 +318,11 @@ int main(int argc, char** argv) {
     else if (a == "--close-on-press" && i + 1 < argc) closeOnPressSeconds = std::atof(argv[++i]);
     else if (a == "--resources") resources = true;
     else if (a == "--answers" && i + 1 < argc) answerSeconds = std::atof(argv[++i]);
+    else if (a == "--thread") thread = true;
     else {
       std::fprintf(stderr,
                    "usage: vorlint-probe [--wait SECONDS] [--no-menu] [--dialog TITLE] [--menus] "
-                   "[--close-on-press SECONDS] [--resources] [--answers SECONDS]\n");
+                   "[--close-on-press SECONDS] [--resources] [--answers SECONDS] [--thread]\n");
       return 2;
     }
   }
@@ -320,6 +347,11 @@ int main(int argc, char** argv) {
   }
   if (answerSeconds >= 0) {
     const bool ok = PrintAnswerTimes(w, answerSeconds);
+    std::fflush(stdout);
+    return ok ? 0 : 1;
+  }
+  if (thread) {
+    const bool ok = PrintThreadState(w);
     std::fflush(stdout);
     return ok ? 0 : 1;
   }
