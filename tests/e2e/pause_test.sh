@@ -106,7 +106,7 @@ park() {
   e2e_wait_for 30 released_twice && e2e_wait_for 3 at_home
 }
 e2e_check "the cursor rests where the user put it between drags" e2e_wait_for 60 park
-report=$(wine "$VORLINT_WINDOWS_DIR/vorlint-probe.exe" --close-on-press 30 2>/dev/null | tr -d '\r')
+report=$(timeout 60 wine "$VORLINT_WINDOWS_DIR/vorlint-probe.exe" --close-on-press 30 2>/dev/null | tr -d '\r')
 echo "$report"
 e2e_check "Vorlint was closed while a drag held the button" grep -q '^pressed ' <<<"$report"
 e2e_check "the program ended" e2e_has_line "$report" "ended"

@@ -8,8 +8,9 @@
 // With --menus, it prints "menus N": how many menus are open (drop-down and submenus), so that a
 // test can press the next key of a menu path once the menu it goes to is on the screen.
 // With --close-on-press, it waits up to SECONDS for the left button to be held down (as Vorlint
-// holds it during a drag), closes the window as the close box does, waits for the program to end and
-// prints "pressed X Y" (the cursor at the press), then "ended" and "button up" or "button down".
+// holds it during a drag), closes the window as the close box does while the program's thread is
+// held still with the button down, waits for the program to end and prints "pressed X Y" (the
+// cursor at the press), then "ended" and "button up" or "button down".
 // With --answers SECONDS, it asks the window every 10 ms for SECONDS with a message that must come
 // back (WM_NULL through SendMessageTimeout, as the system's hung-window check does) and prints
 // "answers N p50 X p99 Y max Z over50 A over250 B" (milliseconds each message waited for its answer,
@@ -266,10 +267,13 @@ bool LeftButtonDown() { return (GetAsyncKeyState(VK_LBUTTON) & 0x8000) != 0; }
 // Closes the window the moment the left button is down, and reports what the ended program left.
 bool CloseOnPress(HWND w, double seconds) {
   DWORD pid = 0;
-  GetWindowThreadProcessId(w, &pid);
+  const DWORD threadId = GetWindowThreadProcessId(w, &pid);
   HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, pid);
-  if (process == nullptr) {
+  HANDLE thread = OpenThread(THREAD_SUSPEND_RESUME | THREAD_GET_CONTEXT, FALSE, threadId);
+  if (process == nullptr || thread == nullptr) {
     std::printf("cannot open the process\n");
+    if (process != nullptr) CloseHandle(process);
+    if (thread != nullptr) CloseHandle(thread);
     return false;
   }
   // A drag holds the button for a while; a click lets go at once: a press counts once it is
@@ -279,17 +283,33 @@ bool CloseOnPress(HWND w, double seconds) {
     Sleep(10);
     return LeftButtonDown();
   };
+  // The close goes in while the program's thread stands still and the button is still down, so
+  // that it lands in the press seen, however late this probe runs on a loaded machine: seen free,
+  // the thread could let go and put the cursor back between the look and the close. (Asking for
+  // the thread's context returns once the thread has stopped.)
+  auto closeWhileHeld = [&](POINT& at) {
+    if (SuspendThread(thread) == static_cast<DWORD>(-1)) return false;
+    alignas(16) CONTEXT context{};
+    context.ContextFlags = CONTEXT_CONTROL;
+    GetThreadContext(thread, &context);
+    const bool down = LeftButtonDown();
+    if (down) {
+      GetCursorPos(&at);
+      PostMessageW(w, WM_CLOSE, 0, 0);
+    }
+    ResumeThread(thread);
+    return down;
+  };
   const DWORD start = GetTickCount();
   bool pressed = false;
-  while (!(pressed = held()) && GetTickCount() - start < seconds * 1000) Sleep(1);
+  POINT at{};
+  while (!(pressed = held() && closeWhileHeld(at)) && GetTickCount() - start < seconds * 1000) Sleep(1);
+  CloseHandle(thread);
   if (!pressed) {
     std::printf("no press\n");
     CloseHandle(process);
     return false;
   }
-  POINT at{};
-  GetCursorPos(&at);
-  PostMessageW(w, WM_CLOSE, 0, 0);
   std::printf("pressed %ld %ld\n", at.x, at.y);
   const bool ended = WaitForSingleObject(process, 10000) == WAIT_OBJECT_0;
   CloseHandle(process);
