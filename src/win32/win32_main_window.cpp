@@ -87,12 +87,24 @@ LRESULT Win32MainWindow::HandleMessage(HWND window, UINT message, WPARAM wParam,
       return OnMenuChar(static_cast<wchar_t>(LOWORD(wParam)), reinterpret_cast<HMENU>(lParam));
     case WM_TIMER: {
       const int index = static_cast<int>(wParam) - kTimerIdBase;
-      if (static_cast<TimerId>(index) == TimerId::Timer1)
-        mainTick_.OnTimer(hwnd_, [this] { main_.OnTimer(TimerId::Timer1); });
-      else if (index >= 0 && index < kTimerCount)
+      if (static_cast<TimerId>(index) == TimerId::Timer1) {
+        // A tick inside the system's menu or move/size loop would take, in the waits of its
+        // steps, the mouse messages that loop waits for: the release that ends it, and the
+        // tick's own drags, sent to this window while the loop holds the mouse. The loop would
+        // never end, and play would drag in vain. The next tick after the loop runs as usual.
+        if (!inMenuLoop_ && !inMoveSizeLoop_) mainTick_.OnTimer(hwnd_, [this] { main_.OnTimer(TimerId::Timer1); });
+      } else if (index >= 0 && index < kTimerCount)
         main_.OnTimer(static_cast<TimerId>(index));
       return 0;
     }
+    case WM_ENTERMENULOOP:
+    case WM_EXITMENULOOP:
+      inMenuLoop_ = message == WM_ENTERMENULOOP;
+      break;
+    case WM_ENTERSIZEMOVE:
+    case WM_EXITSIZEMOVE:
+      inMoveSizeLoop_ = message == WM_ENTERSIZEMOVE;
+      break;
     case kCtrlWakeMessage:
       if (main_.form().TimerEnabled(TimerId::Timer4)) main_.OnTimer(TimerId::Timer4);
       return 0;

@@ -94,6 +94,10 @@ class Win32MainWindow final : public FormView {
   HWND scrollBar_ = nullptr;
   GdiObject<HFONT> infoFont_, infoBoldFont_, optionFont_, talkFont_;
   GdiObject<HBRUSH> backBrush_;
+  // The system runs its menu loop (a menu of the bar tracked with the mouse or the keyboard) or its
+  // move/size loop (the bar dragged by its title) on this thread: no tick starts meanwhile.
+  bool inMenuLoop_ = false;
+  bool inMoveSizeLoop_ = false;
   TickTimer mainTick_{kTimerIdBase + static_cast<int>(TimerId::Timer1),
                       static_cast<UINT>(Form::kTimerInterval[static_cast<int>(TimerId::Timer1)])};
 };
