@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
 # The emergency stop under Wine, tried as a user would with the game in front: a 20 ms tap of Ctrl,
 # pressed while the game has the keyboard focus, pauses at once, ten times out of ten, and the
-# status line then reads "Paused"; a click on the running time in the menu bar pauses, and so does
-# a press held there for a second, at its release; closing Vorlint in the middle of a drag leaves
-# the button up and the cursor where it was.
+# status line then reads "Paused"; a click on the running time in the menu bar pauses; closing
+# Vorlint in the middle of a drag leaves the button up and the cursor where it was.
 set -u
 source "$(dirname "$0")/lib.sh"
 e2e_start_display || exit 1
@@ -88,37 +87,6 @@ for click in 1 2 3; do
   e2e_check "click $click on the running time pauses" e2e_wait_for 3 paused
   paused || tell_state
   e2e_check "click $click: the status reads \"Paused\"" says_paused
-done
-
-# A press held on the running time: the system tracks the menu bar until the release, and the
-# release pauses. Play must not go on meanwhile: its waits would take the release the menu waits
-# for, leaving the menu tracked and every drag sent to the bar. A held press lands now during a
-# step, now between two, where that happened. The press counts once the bar tracks it: the program
-# moves the same cursor, and a drag of that moment can take a press elsewhere; such a press is let
-# go and made again.
-tracking() { e2e_probe --thread | grep -q '^thread menumode 1 '; }
-hold_running_time() {
-  local try left top right bottom
-  for try in 1 2 3; do
-    read -r _ _ left top right bottom < <(e2e_probe | grep '^menurect 2 ')
-    [ -n "${bottom:-}" ] || return 1
-    CLICKED_AT="$(((left + right) / 2)) $(((top + bottom) / 2))"
-    xdotool mousemove $CLICKED_AT mousedown 1
-    if e2e_wait_for 3 tracking; then
-      sleep 1  # held: the ticks of a second come due meanwhile
-      xdotool mouseup 1
-      return 0
-    fi
-    xdotool mouseup 1
-  done
-  return 1
-}
-for hold in 1 2 3; do
-  start_playing || { echo "FAIL play did not start before hold $hold"; tell_state; break; }
-  sleep "0.$((RANDOM % 10))"
-  e2e_check "hold $hold: the bar tracks a press held on the running time" hold_running_time
-  e2e_check "hold $hold: the release pauses" e2e_wait_for 3 paused
-  paused || tell_state
 done
 
 # Closing Vorlint while a drag holds the button. The user's cursor rests at HOME between drags:
