@@ -90,7 +90,6 @@ bool PrintMenuReport(HWND w) {
   return false;
 }
 
-// An open menu is a visible top-level window of the class "#32768".
 // The class name of `w`, or "none".
 std::string ClassOf(HWND w) {
   char name[64] = "none";
@@ -98,6 +97,7 @@ std::string ClassOf(HWND w) {
   return name;
 }
 
+// The --thread report of the window's thread.
 bool PrintThreadState(HWND w) {
   GUITHREADINFO own{}, foreground{};
   own.cbSize = foreground.cbSize = sizeof(GUITHREADINFO);
@@ -111,6 +111,7 @@ bool PrintThreadState(HWND w) {
   return true;
 }
 
+// An open menu is a visible top-level window of the class "#32768".
 int OpenMenus() {
   int count = 0;
   EnumWindows(
@@ -268,12 +269,10 @@ bool LeftButtonDown() { return (GetAsyncKeyState(VK_LBUTTON) & 0x8000) != 0; }
 bool CloseOnPress(HWND w, double seconds) {
   DWORD pid = 0;
   const DWORD threadId = GetWindowThreadProcessId(w, &pid);
-  HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, pid);
-  HANDLE thread = OpenThread(THREAD_SUSPEND_RESUME | THREAD_GET_CONTEXT, FALSE, threadId);
-  if (process == nullptr || thread == nullptr) {
+  const vorlint::win32::ScopedHandle process(OpenProcess(SYNCHRONIZE, FALSE, pid));
+  const vorlint::win32::ScopedHandle thread(OpenThread(THREAD_SUSPEND_RESUME | THREAD_GET_CONTEXT, FALSE, threadId));
+  if (process.get() == nullptr || thread.get() == nullptr) {
     std::printf("cannot open the process\n");
-    if (process != nullptr) CloseHandle(process);
-    if (thread != nullptr) CloseHandle(thread);
     return false;
   }
   // A drag holds the button for a while; a click lets go at once: a press counts once it is
@@ -288,31 +287,28 @@ bool CloseOnPress(HWND w, double seconds) {
   // the thread could let go and put the cursor back between the look and the close. (Asking for
   // the thread's context returns once the thread has stopped.)
   auto closeWhileHeld = [&](POINT& at) {
-    if (SuspendThread(thread) == static_cast<DWORD>(-1)) return false;
+    if (SuspendThread(thread.get()) == static_cast<DWORD>(-1)) return false;
     alignas(16) CONTEXT context{};
     context.ContextFlags = CONTEXT_CONTROL;
-    GetThreadContext(thread, &context);
+    GetThreadContext(thread.get(), &context);
     const bool down = LeftButtonDown();
     if (down) {
       GetCursorPos(&at);
       PostMessageW(w, WM_CLOSE, 0, 0);
     }
-    ResumeThread(thread);
+    ResumeThread(thread.get());
     return down;
   };
   const DWORD start = GetTickCount();
   bool pressed = false;
   POINT at{};
   while (!(pressed = held() && closeWhileHeld(at)) && GetTickCount() - start < seconds * 1000) Sleep(1);
-  CloseHandle(thread);
   if (!pressed) {
     std::printf("no press\n");
-    CloseHandle(process);
     return false;
   }
   std::printf("pressed %ld %ld\n", at.x, at.y);
-  const bool ended = WaitForSingleObject(process, 10000) == WAIT_OBJECT_0;
-  CloseHandle(process);
+  const bool ended = WaitForSingleObject(process.get(), 10000) == WAIT_OBJECT_0;
   std::printf("%s\nbutton %s\n", ended ? "ended" : "still running", LeftButtonDown() ? "down" : "up");
   return ended;
 }
