@@ -97,6 +97,16 @@ LRESULT Win32MainWindow::HandleMessage(HWND window, UINT message, WPARAM wParam,
         main_.OnTimer(static_cast<TimerId>(index));
       return 0;
     }
+    case WM_NCLBUTTONDOWN:
+    case WM_NCLBUTTONDBLCLK:
+      // While play runs, the running time stands where Start was and pauses at the press, as a
+      // stop should, not at the release the menu would wait for: wherever the button is let go
+      // (a drag of that moment may have moved the cursor away), the press has stopped play.
+      if (wParam == HTMENU && main_.IsRunning() && IsStartEntryAt(lParam)) {
+        main_.OnMenu(MenuId::Start);
+        return 0;
+      }
+      break;
     case WM_ENTERMENULOOP:
     case WM_EXITMENULOOP:
       inMenuLoop_ = message == WM_ENTERMENULOOP;
@@ -182,6 +192,13 @@ void Win32MainWindow::BuildMenus() {
     AppendMenuW(popups_[Index(*e.parent)].get(), flags, item, Widen(e.caption).c_str());
   }
   RebuildMenuBar();
+}
+
+// Whether the entry of the menu bar under the screen point of a mouse message is Start's.
+bool Win32MainWindow::IsStartEntryAt(LPARAM screenPoint) const {
+  const POINT p{static_cast<short>(LOWORD(screenPoint)), static_cast<short>(HIWORD(screenPoint))};
+  const int position = MenuItemFromPoint(hwnd_, menuBar_.get(), p);
+  return position >= 0 && GetMenuItemID(menuBar_.get(), position) == CommandOf(MenuId::Start);
 }
 
 // Top-level entries can be hidden, which a Win32 menu bar cannot do: when the set of shown

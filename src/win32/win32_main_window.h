@@ -58,6 +58,7 @@ class Win32MainWindow final : public FormView {
   LRESULT OnMenuChar(wchar_t key, HMENU menu);
   void BuildMenus();
   void RebuildMenuBar();
+  bool IsStartEntryAt(LPARAM screenPoint) const;
   void RedrawMenuBar();
   void MirrorMenuBarEntry(MenuId id);
   void MirrorMenuItem(MenuId id);

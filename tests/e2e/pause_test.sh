@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The emergency stop under Wine, tried as a user would with the game in front: a 20 ms tap of Ctrl,
 # pressed while the game has the keyboard focus, pauses at once, ten times out of ten, and the
-# status line then reads "Paused"; a click on the running time in the menu bar pauses; closing
-# Vorlint in the middle of a drag leaves the button up and the cursor where it was.
+# status line then reads "Paused"; a click on the running time in the menu bar pauses, at the
+# press; closing Vorlint in the middle of a drag leaves the button up and the cursor where it was.
 set -u
 source "$(dirname "$0")/lib.sh"
 e2e_start_display || exit 1
@@ -87,6 +87,35 @@ for click in 1 2 3; do
   e2e_check "click $click on the running time pauses" e2e_wait_for 3 paused
   paused || tell_state
   e2e_check "click $click: the status reads \"Paused\"" says_paused
+done
+
+# A press on the running time pauses at once, before it is let go: wherever the release lands
+# (a drag of that moment may move the cursor), the press has stopped play. Vorlint moves the same
+# cursor, so a press made as a drag moves it can land elsewhere: a press that did not pause is let
+# go and made again, once play is seen to run on.
+press_pauses_while_held() {
+  local try left top right bottom
+  for try in 1 2 3; do
+    read -r _ _ left top right bottom < <(e2e_probe | grep '^menurect 2 ')
+    [ -n "${bottom:-}" ] || return 1
+    CLICKED_AT="$(((left + right) / 2)) $(((top + bottom) / 2))"
+    xdotool mousemove $CLICKED_AT mousedown 1
+    if e2e_wait_for 5 paused; then
+      xdotool mouseup 1
+      return 0
+    fi
+    xdotool mouseup 1
+    echo "  hold $hold, press $try did not pause: $(e2e_probe --thread); cursor $(xdotool getmouselocation 2>/dev/null)"
+    e2e_wait_for 5 paused && return 1  # the release paused it: the press was taken as a menu click
+  done
+  return 1
+}
+for hold in 1 2 3; do
+  start_playing || { echo "FAIL play did not start before hold $hold"; tell_state; break; }
+  sleep "0.$((RANDOM % 10))"
+  e2e_check "hold $hold: a press on the running time pauses before it is let go" press_pauses_while_held
+  e2e_check "hold $hold: still paused after the release" paused
+  paused || tell_state
 done
 
 # Closing Vorlint while a drag holds the button. The user's cursor rests at HOME between drags:
