@@ -1,5 +1,7 @@
 #include "win32_main_window.h"
 
+#include <windowsx.h>
+
 #include <algorithm>
 #include <cwchar>
 #include <cwctype>
@@ -196,7 +198,7 @@ void Win32MainWindow::BuildMenus() {
 
 // Whether the entry of the menu bar under the screen point of a mouse message is Start's.
 bool Win32MainWindow::IsStartEntryAt(LPARAM screenPoint) const {
-  const POINT p{static_cast<short>(LOWORD(screenPoint)), static_cast<short>(HIWORD(screenPoint))};
+  const POINT p{GET_X_LPARAM(screenPoint), GET_Y_LPARAM(screenPoint)};
   const int position = MenuItemFromPoint(hwnd_, menuBar_.get(), p);
   return position >= 0 && GetMenuItemID(menuBar_.get(), position) == CommandOf(MenuId::Start);
 }
