@@ -29,13 +29,13 @@ void BM_ZoomSearch(benchmark::State& state) {
     capture = page.image;
   }
   const GameColors colors;  // an sRGB monitor
-  const std::optional<BrowserZoom> found = FindZoom(capture, place, kDefaultZoom, colors);
+  const std::optional<BrowserZoom> found = FindZoom(capture, place.origin, place.scale, kDefaultZoom, ZoomLadder{kZoomSteps}, colors);
   if (found.has_value() != (zoom != 0)) {
     state.SkipWithError("the search does not find what the page shows");
     return;
   }
   for (auto _ : state) {
-    const std::optional<BrowserZoom> z = FindZoom(capture, place, kDefaultZoom, colors);
+    const std::optional<BrowserZoom> z = FindZoom(capture, place.origin, place.scale, kDefaultZoom, ZoomLadder{kZoomSteps}, colors);
     benchmark::DoNotOptimize(z);
   }
 }

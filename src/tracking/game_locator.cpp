@@ -39,16 +39,18 @@ bool LocateGame(Desktop& desktop, Form& form, MouseActuation& mouse, UnseenGame&
   const Rect outer = desktop.WindowRect(game);
   const Rect page = desktop.WindowRect(view);
   const DisplayScale display = DisplayScale::FromDpi(desktop.WindowDpi(view));
-  const DisplayScale scale = display.Zoomed(unseen.Zoom());
+  const ZoomLadder ladder{kZoomSteps};
+  unseen.SetBrowser(display, ladder);
+  const DisplayScale scale = unseen.Scale();
   const Size frame{CheckedAdd(outer.Width(), -page.Width()), CheckedAdd(outer.Height(), -page.Height())};
   // While the game goes unseen, a page area wide enough for the largest zoom that fits lets a game
   // drawn larger than its page area show itself. (The work area is asked only where it is needed:
   // most steps find the game in place and do not.)
   DisplayScale pageScale = scale;
   if (unseen.Widened())
-    if (const std::optional<BrowserZoom> widest = LargestZoomInPlace(outer, frame, display, desktop.WorkArea(game)))
-      if (display.Zoomed(*widest).Apply(kPageAreaSize.width) > scale.Apply(kPageAreaSize.width))
-        pageScale = display.Zoomed(*widest);
+    if (const std::optional<BrowserZoom> widest = LargestZoomInPlace(outer, frame, display, ladder, desktop.WorkArea(game)))
+      if (ladder.ScaleAt(display, *widest).Apply(kPageAreaSize.width) > scale.Apply(kPageAreaSize.width))
+        pageScale = ladder.ScaleAt(display, *widest);
   unseen.SetWidePage(pageScale == scale ? std::nullopt : std::optional<DisplayScale>(pageScale));
   const Size expected = pageScale.Apply(kPageAreaSize);
   const int32_t dw = CheckedAdd(page.Width(), -expected.width);
@@ -88,12 +90,12 @@ bool LocateGame(Desktop& desktop, Form& form, MouseActuation& mouse, UnseenGame&
   // zoom already, the game shows itself at the new one in what is visible of it.
   colors.Use(desktop.ColorsOfMonitor(GameArea(place)), desktop.Converter());
   const Image capture = desktop.CaptureArea(GameArea(place));
-  if (const std::optional<BrowserZoom> seen = FindZoom(capture, place, unseen.Zoom(), colors);
+  if (const std::optional<BrowserZoom> seen = FindZoom(capture, place.origin, display, unseen.Zoom(), ladder, colors);
       seen && *seen != unseen.Zoom()) {
     unseen.SeenAt(*seen);
     return false;
   }
-  const std::optional<BrowserZoom> fitting = LargestFittingZoom(frame, display, work);
+  const std::optional<BrowserZoom> fitting = LargestFittingZoom(frame, display, ladder, work);
   form.ReportInfo(fitting ? ZoomHintFor(*fitting) : std::string("Corner hidden"));
   return false;
 }
@@ -103,19 +105,21 @@ bool FitsWorkArea(Size frame, DisplayScale scale, const Rect& workArea) {
   return int64_t{frame.width} + page.width <= workArea.Width() && int64_t{frame.height} + page.height <= workArea.Height();
 }
 
-std::optional<BrowserZoom> LargestZoomInPlace(const Rect& outer, Size frame, DisplayScale display, const Rect& workArea) {
+std::optional<BrowserZoom> LargestZoomInPlace(const Rect& outer, Size frame, DisplayScale display, const ZoomLadder& ladder,
+                                              const Rect& workArea) {
   if (outer.left < workArea.left || outer.top < workArea.top) return std::nullopt;
   const Rect room{outer.left, outer.top, workArea.right, workArea.bottom};
-  return LargestFittingZoom(frame, display, room);
+  return LargestFittingZoom(frame, display, ladder, room);
 }
 
-std::optional<BrowserZoom> LargestFittingZoom(Size frame, DisplayScale display, const Rect& workArea) {
-  for (auto zoom = kZoomSteps.rbegin(); zoom != kZoomSteps.rend(); ++zoom)
-    if (FitsWorkArea(frame, display.Zoomed(*zoom), workArea)) return *zoom;
+std::optional<BrowserZoom> LargestFittingZoom(Size frame, DisplayScale display, const ZoomLadder& ladder,
+                                              const Rect& workArea) {
+  for (auto zoom = ladder.steps.rbegin(); zoom != ladder.steps.rend(); ++zoom)
+    if (FitsWorkArea(frame, ladder.ScaleAt(display, *zoom), workArea)) return *zoom;
   return std::nullopt;
 }
 
-bool GameTakesPressAt(Desktop& desktop, const GamePlace& place, BrowserZoom zoom, Point at) {
+bool GameTakesPressAt(Desktop& desktop, const GamePlace& place, BrowserZoom zoom, const ZoomLadder& ladder, Point at) {
   const WindowHandle game = FindGameWindow(desktop);
   if (game == 0 || desktop.IsMinimized(game) || !desktop.TakesOurInput(game)) return false;
   const WindowHandle view = desktop.FindChildByClass(game, kPageAreaClass);
@@ -123,7 +127,7 @@ bool GameTakesPressAt(Desktop& desktop, const GamePlace& place, BrowserZoom zoom
   const Rect page = desktop.WindowRect(view);
   const Size expected = place.scale.Apply(kPageAreaSize);
   return page.left == place.origin.x && page.top == place.origin.y && page.Width() == expected.width &&
-         page.Height() == expected.height && DisplayScale::FromDpi(desktop.WindowDpi(view)).Zoomed(zoom) == place.scale &&
+         page.Height() == expected.height && ladder.ScaleAt(DisplayScale::FromDpi(desktop.WindowDpi(view)), zoom) == place.scale &&
          desktop.WindowFromPoint(at) == view;
 }
 

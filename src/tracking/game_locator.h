@@ -44,19 +44,21 @@ bool LocateGame(Desktop& desktop, Form& form, MouseActuation& mouse, UnseenGame&
 // page area sized for `scale`.
 bool FitsWorkArea(Size frame, DisplayScale scale, const Rect& workArea);
 
-// The largest zoom step at which a browser with this frame fits the work area at `display`, or
-// nothing when none does.
-std::optional<BrowserZoom> LargestFittingZoom(Size frame, DisplayScale display, const Rect& workArea);
+// The largest zoom step of `ladder` at which a browser with this frame fits the work area at
+// `display`, or nothing when none does.
+std::optional<BrowserZoom> LargestFittingZoom(Size frame, DisplayScale display, const ZoomLadder& ladder,
+                                              const Rect& workArea);
 
-// The largest zoom step at which a browser with this frame, its top-left corner where `outer` has
-// it, lies wholly on the work area; nothing when none does.
-std::optional<BrowserZoom> LargestZoomInPlace(const Rect& outer, Size frame, DisplayScale display, const Rect& workArea);
+// The largest zoom step of `ladder` at which a browser with this frame, its top-left corner where
+// `outer` has it, lies wholly on the work area; nothing when none does.
+std::optional<BrowserZoom> LargestZoomInPlace(const Rect& outer, Size frame, DisplayScale display, const ZoomLadder& ladder,
+                                              const Rect& workArea);
 
 // Whether a press at screen point `at` still reaches the game that LocateGame found at `place`,
-// read at `zoom`: the same lookups find it, not minimized and taking our input, with a page area
-// of the right size and scale whose top-left corner is the place's origin, and no other window
-// over that point. A step waits before it presses, and the user may move, close or cover the game
-// meanwhile.
-bool GameTakesPressAt(Desktop& desktop, const GamePlace& place, BrowserZoom zoom, Point at);
+// read at `zoom` of `ladder`: the same lookups find it, not minimized and taking our input, with a
+// page area of the right size and scale whose top-left corner is the place's origin, and no other
+// window over that point. A step waits before it presses, and the user may move, close or cover
+// the game meanwhile.
+bool GameTakesPressAt(Desktop& desktop, const GamePlace& place, BrowserZoom zoom, const ZoomLadder& ladder, Point at);
 
 }  // namespace vorlint

@@ -40,7 +40,7 @@ namespace {
 bool LookForZoom(const Image& capture, const GameScreen& seen, GameColors& colors, Form& form, MouseActuation& mouse,
                  UnseenGame& unseen) {
   const BrowserZoom before = unseen.Zoom();
-  if (const std::optional<BrowserZoom> found = FindZoom(capture, seen.place, before, colors)) {
+  if (const std::optional<BrowserZoom> found = FindZoom(capture, seen.place.origin, unseen.Display(), before, unseen.Ladder(), colors)) {
     unseen.SeenAt(*found);
     return *found == before;
   }
@@ -69,8 +69,8 @@ void PlayStep(Desktop& desktop, Form& form, MouseActuation& mouse, RandomSource&
   // Only the game's pixels that the step reads: the cost of a capture does not grow with the
   // screen. Which colours the game shows is decided at the zoom it is read at.
   const GameScreen screen = colors.ScreenFor(CaptureGameParts(desktop, place), place);
-  const PressCheck onGame = [&desktop, place, zoom = unseen.Zoom()](Point at) {
-    return GameTakesPressAt(desktop, place, zoom, at);
+  const PressCheck onGame = [&desktop, place, zoom = unseen.Zoom(), ladder = unseen.Ladder()](Point at) {
+    return GameTakesPressAt(desktop, place, zoom, ladder, at);
   };
   if (const ButtonCheck* check = FirstMatchingCheck(screen)) {
     unseen.Seen();

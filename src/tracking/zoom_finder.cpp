@@ -5,11 +5,6 @@
 
 namespace vorlint {
 
-const std::array<BrowserZoom, kZoomSteps.size()> kZoomSearchOrder = {{
-    {1, 1}, {9, 10}, {11, 10}, {4, 5}, {5, 4}, {3, 4}, {3, 2}, {2, 3}, {7, 4},
-    {1, 2}, {2, 1}, {1, 3}, {5, 2}, {1, 4}, {3, 1}, {4, 1}, {5, 1},
-}};
-
 namespace {
 
 // A dialog whose two points both lie this close to the game origin is drawn nearly alike at
@@ -24,14 +19,12 @@ bool NearOrigin(const ButtonCheck& check) {
 
 }  // namespace
 
-std::optional<BrowserZoom> FindZoom(const Image& capture, const GamePlace& place, BrowserZoom current,
-                                    const GameColors& colors) {
+std::optional<BrowserZoom> FindZoom(const Image& capture, Point origin, DisplayScale display, BrowserZoom current,
+                                    const ZoomLadder& ladder, const GameColors& colors) {
   std::optional<BrowserZoom> nearOriginOnly;
   const ColorCandidates candidates = colors.Candidates();
   const auto tellsZoom = [&](BrowserZoom zoom) {
-    // The place's scale is the display scaling times `current`: times zoom / current.
-    const BrowserZoom relative{zoom.numerator * current.denominator, zoom.denominator * current.numerator};
-    const GamePlace zoomed{place.origin, place.scale.Zoomed(relative)};
+    const GamePlace zoomed{origin, ladder.ScaleAt(display, zoom)};
     for (const ShownColors* shown : candidates) {
       const GameScreen screen{capture, zoomed, shown};
       if (!ShowsGameSurely(screen)) continue;
@@ -42,7 +35,7 @@ std::optional<BrowserZoom> FindZoom(const Image& capture, const GamePlace& place
     return false;
   };
   if (tellsZoom(current)) return current;
-  for (const BrowserZoom& zoom : kZoomSearchOrder)
+  for (const BrowserZoom& zoom : ladder.InSearchOrder())
     if (zoom != current && tellsZoom(zoom)) return zoom;
   // Only a dialog by the origin: the first zoom that shows it, the current one if it does.
   return nearOriginOnly;

@@ -13,6 +13,7 @@
 
 #include "base/browser_zoom.h"
 #include "base/display_scale.h"
+#include "base/zoom_ladder.h"
 
 namespace vorlint {
 
@@ -29,6 +30,15 @@ class UnseenGame {
 
   // The zoom the game is read at.
   BrowserZoom Zoom() const { return zoom_; }
+  // The browser's zoom steps and the display scaling of its page, as the locator found them in
+  // this tick: the game is read at Ladder().ScaleAt(Display(), Zoom()).
+  const ZoomLadder& Ladder() const { return ladder_; }
+  DisplayScale Display() const { return display_; }
+  void SetBrowser(DisplayScale display, const ZoomLadder& ladder) {
+    display_ = display;
+    ladder_ = ladder;
+  }
+  DisplayScale Scale() const { return ladder_.ScaleAt(display_, zoom_); }
   // Whether the page area should be widened to the largest zoom that fits the screen: after a
   // while without the game, until the hint is due.
   bool Widened() const { return !cannotWiden_ && missed_ >= kStepsBeforeWidening && missed_ < kStepsBeforeHint; }
@@ -66,6 +76,8 @@ class UnseenGame {
   int32_t missed_ = 0;
   bool cannotWiden_ = false;
   BrowserZoom zoom_ = kDefaultZoom;
+  DisplayScale display_;
+  ZoomLadder ladder_{kZoomSteps};
   std::optional<DisplayScale> widePage_;
 };
 

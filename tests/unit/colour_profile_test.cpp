@@ -185,14 +185,14 @@ TEST(GameColors, TheZoomIsFoundInTheColoursTheGameShows) {
     const Image image = isConverted ? converted.View() : plain.View();
     GameColors colors;
     colors.Use(MonitorColors{Profile("p3"), AdvancedColor::Off}, converter);
-    const std::optional<BrowserZoom> zoom = FindZoom(image, place, kDefaultZoom, colors);
+    const std::optional<BrowserZoom> zoom = FindZoom(image, place.origin, place.scale, kDefaultZoom, ZoomLadder{kZoomSteps}, colors);
     ASSERT_TRUE(zoom.has_value());
     EXPECT_EQ(*zoom, (BrowserZoom{4, 5}));
     const GameScreen screen = colors.ScreenFor(image, GamePlace{place.origin, place.scale.Zoomed(*zoom)});
     EXPECT_EQ(screen.colors != nullptr, isConverted);
     EXPECT_TRUE(LookAtBoard(screen).verdict.Playable());
   }
-  EXPECT_FALSE(FindZoom(converted.View(), place, kDefaultZoom, GameColors{}).has_value())
+  EXPECT_FALSE(FindZoom(converted.View(), place.origin, place.scale, kDefaultZoom, ZoomLadder{kZoomSteps}, GameColors{}).has_value())
       << "an sRGB monitor's references find the converted page at no zoom";
 }
 

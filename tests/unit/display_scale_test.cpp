@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/display_scale.h"
+#include "base/zoom_ladder.h"
 #include "practice/page_scaler.h"
 #include "tracking/game_locator.h"
 #include "vision/game_screen.h"
@@ -142,25 +143,54 @@ TEST(DisplayScale, APressInsideTheCoveringPixelsLandsInsideTheArea) {
   EXPECT_EQ((GamePlace{origin, DisplayScale{}}.Covering(area)), (Rect{14, 30, 28, 44})) << "at 100 % the area itself";
 }
 
+TEST(ZoomLadder, ScalesExactlyOrInWholeSixtiethsOfAPixel) {
+  struct Case {
+    int32_t display;  // percent
+    BrowserZoom zoom;
+    ZoomRounding rounding;
+    DisplayScale scale;
+  } cases[] = {
+      {150, {4, 5}, ZoomRounding::Exact, DisplayScale::FromPercent(120)},
+      {125, {9, 10}, ZoomRounding::Exact, DisplayScale::FromFraction(1125, 1000)},
+      // 60 sixtieths per pixel at 100 %: 110 % is 55 of them, 133 % 45, 90 % 67 (66.67 rounded).
+      {100, {1, 1}, ZoomRounding::Sixtieths, DisplayScale{}},
+      {100, {11, 10}, ZoomRounding::Sixtieths, DisplayScale::FromFraction(60, 55)},
+      {100, {133, 100}, ZoomRounding::Sixtieths, DisplayScale::FromFraction(4, 3)},
+      {100, {9, 10}, ZoomRounding::Sixtieths, DisplayScale::FromFraction(60, 67)},
+      {100, {67, 100}, ZoomRounding::Sixtieths, DisplayScale::FromFraction(2, 3)},
+      {100, {17, 10}, ZoomRounding::Sixtieths, DisplayScale::FromFraction(60, 35)},
+      {100, {3, 10}, ZoomRounding::Sixtieths, DisplayScale::FromFraction(3, 10)},
+      {100, {5, 1}, ZoomRounding::Sixtieths, DisplayScale::FromPercent(500)},
+      // The display scaling is rounded first: 175 % is 34 sixtieths (34.29), 150 % 40 exactly.
+      {175, {1, 1}, ZoomRounding::Sixtieths, DisplayScale::FromFraction(60, 34)},
+      {150, {11, 10}, ZoomRounding::Sixtieths, DisplayScale::FromFraction(60, 36)},
+      {125, {1, 1}, ZoomRounding::Sixtieths, DisplayScale::FromPercent(125)},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(ZoomedScale(DisplayScale::FromPercent(c.display), c.zoom, c.rounding), c.scale)
+        << c.display << " % at " << c.zoom.numerator << "/" << c.zoom.denominator;
+}
+
 TEST(GameLocator, TheLargestZoomThatFitsTheWorkArea) {
+  const ZoomLadder kChromium{kZoomSteps};
   // A browser frame of 6 x 123 pixels (150 %) on a 1920 x 1080 screen whose taskbar takes 60.
   const Size frame{6, 123};
   const Rect work{0, 0, 1920, 1020};
   const DisplayScale display = DisplayScale::FromPercent(150);
   EXPECT_FALSE(FitsWorkArea(frame, display, work)) << "1272 x 900 and the frame: 1023 pixels high";
   EXPECT_TRUE(FitsWorkArea(frame, display.Zoomed(BrowserZoom{9, 10}), work));
-  EXPECT_EQ(LargestFittingZoom(frame, display, work), (BrowserZoom{9, 10}));
-  EXPECT_EQ(LargestFittingZoom(frame, DisplayScale::FromPercent(300), Rect{0, 0, 3840, 2040}), (BrowserZoom{1, 1}));
-  EXPECT_EQ(LargestFittingZoom(frame, DisplayScale{}, Rect{0, 0, 1920, 1040}), (BrowserZoom{3, 2}));
-  EXPECT_FALSE(LargestFittingZoom(frame, display, Rect{0, 0, 200, 100}).has_value()) << "not even at 25 %";
+  EXPECT_EQ(LargestFittingZoom(frame, display, kChromium, work), (BrowserZoom{9, 10}));
+  EXPECT_EQ(LargestFittingZoom(frame, DisplayScale::FromPercent(300), kChromium, Rect{0, 0, 3840, 2040}), (BrowserZoom{1, 1}));
+  EXPECT_EQ(LargestFittingZoom(frame, DisplayScale{}, kChromium, Rect{0, 0, 1920, 1040}), (BrowserZoom{3, 2}));
+  EXPECT_FALSE(LargestFittingZoom(frame, display, kChromium, Rect{0, 0, 200, 100}).has_value()) << "not even at 25 %";
   // Where the browser stands: at 60,40 on a 1280 x 1024 screen 1060 x 750 fit (1272 is too wide);
   // 600 pixels down, 300 + 82.
   const Size frame100{4, 82};
-  EXPECT_EQ(LargestZoomInPlace(Rect{60, 40, 960, 900}, frame100, DisplayScale{}, Rect{0, 0, 1280, 1024}),
+  EXPECT_EQ(LargestZoomInPlace(Rect{60, 40, 960, 900}, frame100, DisplayScale{}, kChromium, Rect{0, 0, 1280, 1024}),
             (BrowserZoom{5, 4}));
-  EXPECT_EQ(LargestZoomInPlace(Rect{60, 600, 960, 900}, frame100, DisplayScale{}, Rect{0, 0, 1280, 1024}),
+  EXPECT_EQ(LargestZoomInPlace(Rect{60, 600, 960, 900}, frame100, DisplayScale{}, kChromium, Rect{0, 0, 1280, 1024}),
             (BrowserZoom{1, 2}));
-  EXPECT_FALSE(LargestZoomInPlace(Rect{-10, 40, 960, 900}, frame100, DisplayScale{}, Rect{0, 0, 1280, 1024}))
+  EXPECT_FALSE(LargestZoomInPlace(Rect{-10, 40, 960, 900}, frame100, DisplayScale{}, kChromium, Rect{0, 0, 1280, 1024}))
       << "already beside the work area";
 }
 

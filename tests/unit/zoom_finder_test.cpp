@@ -65,7 +65,7 @@ TEST(ZoomFinder, FindsTheZoomOfPracticePagesAndReadsThemAsAtTheTrueScale) {
       const std::string expected = p.expected != nullptr ? p.expected : PracticeBoardText(page.board);
       EXPECT_EQ(Decision(GameScreen{page.image, trueScale}), expected);
       // The program reads at the display scaling until it learns better.
-      const std::optional<BrowserZoom> found = FindZoom(page.image, GamePlace{kOrigin, display}, kDefaultZoom, GameColors{});
+      const std::optional<BrowserZoom> found = FindZoom(page.image, kOrigin, display, kDefaultZoom, ZoomLadder{kZoomSteps}, GameColors{});
       ASSERT_TRUE(found.has_value());
       EXPECT_EQ(Decision(GameScreen{page.image, GamePlace{kOrigin, display.Zoomed(*found)}}), expected);
       // The back arrow by the origin looks alike at neighbouring zooms: only its decision counts.
@@ -82,13 +82,17 @@ TEST(ZoomFinder, APageWithoutTheGameFindsNothing) {
   const Image blank{1300, 1000, 1300, white.data(), Point{}};
   for (const Image& image : {blank, Image{}})
     for (const int32_t display : {100, 150, 300})
-      EXPECT_FALSE(FindZoom(image, GamePlace{kOrigin, DisplayScale::FromPercent(display)}, kDefaultZoom, GameColors{}).has_value());
+      EXPECT_FALSE(FindZoom(image, kOrigin, DisplayScale::FromPercent(display), kDefaultZoom, ZoomLadder{kZoomSteps}, GameColors{}).has_value());
 }
 
-TEST(ZoomFinder, TriesEveryZoomStepOnceTheDefaultFirst) {
-  EXPECT_EQ(kZoomSearchOrder.front(), kDefaultZoom);
-  for (const BrowserZoom& step : kZoomSteps)
-    EXPECT_EQ(std::count(kZoomSearchOrder.begin(), kZoomSearchOrder.end(), step), 1) << step.ShownPercent();
+TEST(ZoomFinder, TriesEveryZoomStepOnceTheDefaultFirstThenOutward) {
+  const ZoomLadder::SearchOrder order = ZoomLadder{kZoomSteps}.InSearchOrder();
+  const std::vector<BrowserZoom> tried(order.begin(), order.end());
+  const std::vector<BrowserZoom> expected = {
+      {1, 1}, {9, 10}, {11, 10}, {4, 5}, {5, 4}, {3, 4}, {3, 2}, {2, 3}, {7, 4},
+      {1, 2}, {2, 1}, {1, 3}, {5, 2}, {1, 4}, {3, 1}, {4, 1}, {5, 1},
+  };
+  EXPECT_EQ(tried, expected);
 }
 
 }  // namespace

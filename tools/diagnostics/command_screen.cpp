@@ -148,7 +148,7 @@ int InspectScreen(int argc, char** argv, std::ostream& out, std::ostream& err) {
     if (findScale) {
       // As the program looks at a page area it knows nothing of: the display scaling (here
       // 100 %) at every zoom step, in the colours the monitor's profile may show.
-      const std::optional<BrowserZoom> zoom = FindZoom(image.View(), GamePlace{origin, *scale}, kDefaultZoom, colors);
+      const std::optional<BrowserZoom> zoom = FindZoom(image.View(), origin, *scale, kDefaultZoom, ZoomLadder{kZoomSteps}, colors);
       if (zoom) scale = scale->Zoomed(*zoom);
       out << "scale " << (zoom ? PercentText(*scale) : std::string("none")) << "\n";
     }
