@@ -4,7 +4,10 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "ports/file_system.h"
 #include "ports/monitor_colors.h"
@@ -12,6 +15,13 @@
 #include "base/image.h"
 
 namespace vorlint {
+
+// A top-level window as a list of them tells it.
+struct TopWindow {
+  WindowHandle handle = 0;
+  std::string title;      // UTF-8, read as the system holds it (Unicode), whatever the code page
+  std::string className;
+};
 
 class Desktop {
  public:
@@ -31,20 +41,36 @@ class Desktop {
   // Other programs' windows.
   // The top-level window with exactly this title, or 0.
   virtual WindowHandle FindTopWindow(const std::string& title) = 0;
+  // Fills `out` with the top-level windows of these classes, from the top of the z-order down.
+  virtual void ListTopWindows(std::span<const std::string_view> classes, std::vector<TopWindow>& out) = 0;
   virtual bool IsMinimized(WindowHandle window) = 0;
+  // Maximized, or snapped to a part of its monitor (arranged), by the user.
+  virtual bool IsMaximizedOrArranged(WindowHandle window) = 0;
+  // Asks a maximized or arranged window to take its normal size and place again. The window's own
+  // thread does it, perhaps after the call returns.
+  virtual void RestoreWindow(WindowHandle window) = 0;
   // Whether synthetic input from this program reaches the window. It does not when the window's
   // process runs at a higher integrity level (started as administrator while this program was
   // not): the system then drops the input without a word.
   virtual bool TakesOurInput(WindowHandle window) = 0;
   // The first direct child of `parent` with this window class, or 0.
   virtual WindowHandle FindChildByClass(WindowHandle parent, const std::string& className) = 0;
+  // The window's rectangle as the system keeps it: on Windows 10 and 11 with the invisible resize
+  // borders around what the user sees (about 7 pixels left, right and below). Resizing works in it.
   virtual Rect WindowRect(WindowHandle window) = 0;
+  // What the user sees of the window: its rectangle less the invisible borders. Whether a window
+  // lies on a work area is judged by it.
+  virtual Rect VisibleFrame(WindowHandle window) = 0;
+  // The window's client area, in screen coordinates.
+  virtual Rect ClientRect(WindowHandle window) = 0;
   // Asks a window to take this outer size in place, show itself and come on top of the
   // non-topmost windows. The window's own thread does it, perhaps after the call returns: a
   // window that does not answer never holds the caller.
   virtual void ResizeWindow(WindowHandle window, Size outer) = 0;
   // The deepest window under a screen point, or 0.
   virtual WindowHandle WindowFromPoint(Point p) = 0;
+  // The top-level window that the deepest window under a screen point belongs to, or 0.
+  virtual WindowHandle TopWindowFromPoint(Point p) = 0;
 
   // The screen. Points are virtual-screen coordinates: the primary monitor's top-left corner is
   // (0, 0), and other monitors may lie left of it or above it, at negative coordinates.

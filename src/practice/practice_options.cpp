@@ -1,5 +1,6 @@
 #include "practice/practice_options.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string_view>
 
@@ -8,7 +9,8 @@ namespace vorlint::practice {
 const char* const kPracticeUsage =
     "usage: stackem-practice [--seed N] [--title 1-4] [--resume | --start SCREEN] [--level N]\n"
     "                        [--animation MS] [--log FILE] [--scale PERCENT] [--zoom PERCENT]\n"
-    "                        [--profile FILE.icc]\n"
+    "                        [--profile FILE.icc] [--browser NAME] [--tabs N] [--profile-name NAME]\n"
+    "                        [--toolbar PIXELS] [--maximized]\n"
     "  --seed N        the same seed plays the same game (0 to 18446744073709551615)\n"
     "  --title N       the window title of browser 1 to 4 (default 1)\n"
     "  --resume        open on the \"Continue Game\" dialog\n"
@@ -22,9 +24,33 @@ const char* const kPracticeUsage =
     "  --zoom PERCENT  the browser's zoom, 25 to 500 (default 100): the page is drawn at the\n"
     "                  display scaling times the zoom; 33 and 67 are the browser's thirds\n"
     "  --profile FILE  draw the page converted from sRGB into this ICC colour profile, as a\n"
-    "                  browser draws on a monitor that has it (default: sRGB as it is)\n";
+    "                  browser draws on a monitor that has it (default: sRGB as it is)\n"
+    "  --browser NAME  pose as chrome, torch, edge, brave, opera, vivaldi, chromium or firefox:\n"
+    "                  its window title and window classes (Firefox draws the page in its own\n"
+    "                  window, under its toolbars, at its own zoom steps); --title then picks\n"
+    "                  the page's title (1 and 2 the game's, 3 and 4 \"undefined\")\n"
+    "  --tabs N        tabs open in the window, 1 to 999 (Edge's title counts the others)\n"
+    "  --profile-name NAME  the browser profile's name, in Chromium browsers' titles\n"
+    "  --toolbar PIXELS  the height of the toolbars over the page at 100 %, 0 to 400\n"
+    "                  (default: the browser's own)\n"
+    "  --maximized     open maximized\n";
 
 namespace {
+
+struct PoseInfo {
+  const char* option;
+  const char* name;  // as its titles end
+};
+// Edge writes a zero-width space after "Microsoft".
+constexpr std::array<PoseInfo, 8> kPoses = {{
+    {"chrome", "Google Chrome"}, {"torch", "Torch"}, {"edge", "Microsoft\u200BEdge"}, {"brave", "Brave"},
+    {"opera", "Opera"}, {"vivaldi", "Vivaldi"}, {"chromium", "Chromium"}, {"firefox", "Mozilla Firefox"},
+}};
+constexpr std::array<const char*, 2> kPages = {"Stack'em HD | Free Online Matching Puzzle Game | Pogo", "undefined"};
+// Firefox's tab strip and navigation bar over the page, at 100 %.
+constexpr int kFirefoxToolbarHeight = 86;
+
+const PoseInfo& Pose(BrowserPose pose) { return kPoses[static_cast<size_t>(pose)]; }
 
 template <typename T>
 bool ParseNumber(std::string_view text, T low, T high, T& out) {
@@ -52,8 +78,13 @@ ParsedOptions ParsePracticeOptions(const std::vector<std::string>& args) {
       resume = true;
       continue;
     }
+    if (name == "--maximized") {
+      o.maximized = true;
+      continue;
+    }
     if (name != "--seed" && name != "--title" && name != "--start" && name != "--level" && name != "--animation" &&
-        name != "--log" && name != "--scale" && name != "--zoom" && name != "--profile")
+        name != "--log" && name != "--scale" && name != "--zoom" && name != "--profile" && name != "--browser" &&
+        name != "--tabs" && name != "--profile-name" && name != "--toolbar")
       return Fail("unknown option \"" + name + "\"");
     if (i + 1 >= args.size()) return Fail(name + " needs a value");
     const std::string& value = args[++i];
@@ -88,6 +119,20 @@ ParsedOptions ParsePracticeOptions(const std::vector<std::string>& args) {
     } else if (name == "--profile") {
       if (value.empty()) return Fail("--profile needs a file name");
       o.profilePath = value;
+    } else if (name == "--browser") {
+      const auto pose = std::find_if(kPoses.begin(), kPoses.end(), [&](const PoseInfo& p) { return value == p.option; });
+      if (pose == kPoses.end())
+        return Fail("--browser needs one of chrome, torch, edge, brave, opera, vivaldi, chromium, firefox, not \"" +
+                    value + "\"");
+      o.browser = static_cast<BrowserPose>(pose - kPoses.begin());
+    } else if (name == "--tabs") {
+      if (!ParseNumber(value, 1, 999, o.tabs)) return Fail("--tabs needs a number from 1 to 999, not \"" + value + "\"");
+    } else if (name == "--profile-name") {
+      if (value.empty()) return Fail("--profile-name needs a name");
+      o.profileName = value;
+    } else if (name == "--toolbar") {
+      if (!ParseNumber(value, 0, 400, o.toolbarHeight))
+        return Fail("--toolbar needs pixels from 0 to 400, not \"" + value + "\"");
     } else {
       if (value.empty()) return Fail("--log needs a file name");
       o.logPath = value;
@@ -104,6 +149,37 @@ PageScale ZoomOfPercent(int percent) {
   return PageScale(percent);
 }
 
-const char* WindowTitle(const PracticeOptions& options) { return kWindowTitles[options.title - 1]; }
+std::string WindowTitle(const PracticeOptions& options) {
+  if (!options.browser) return kWindowTitles[options.title - 1];
+  const std::string page = kPages[options.title <= 2 ? 0 : 1];
+  const std::string name = Pose(*options.browser).name;
+  if (*options.browser == BrowserPose::Firefox) return page + " \u2014 " + name;  // an em dash
+  std::string title = page;
+  if (*options.browser == BrowserPose::Edge && options.tabs > 1)
+    title += " and " + std::to_string(options.tabs - 1) + (options.tabs == 2 ? " more page" : " more pages");
+  if (!options.profileName.empty()) title += " - " + options.profileName;
+  return title + " - " + name;
+}
+
+bool HasPageArea(const PracticeOptions& options) { return options.browser != BrowserPose::Firefox; }
+
+const char* FrameClass(const PracticeOptions& options) {
+  return HasPageArea(options) ? "Chrome_WidgetWin_1" : "MozillaWindowClass";
+}
+
+int ToolbarHeight(const PracticeOptions& options, int pageAreaToolbar) {
+  if (options.toolbarHeight != 0) return options.toolbarHeight;
+  return HasPageArea(options) ? pageAreaToolbar : kFirefoxToolbarHeight;
+}
+
+PageScale PageScaleAt(const PracticeOptions& options, int displayPercent) {
+  if (HasPageArea(options)) return PageScale(displayPercent).Times(options.zoom);
+  // Sixtieths of a page pixel per screen pixel: at the display scaling, then at the zoom, each
+  // rounded to the nearest whole number, halves up, and at least 1.
+  const auto rounded = [](int64_t n, int64_t d) { return std::max<int64_t>(1, (2 * n + d) / (2 * d)); };
+  const int64_t atDisplay = rounded(60 * 100, displayPercent);
+  const int64_t atZoom = rounded(atDisplay * options.zoom.denominator, options.zoom.numerator);
+  return PageScale(60, static_cast<int32_t>(atZoom));
+}
 
 }  // namespace vorlint::practice

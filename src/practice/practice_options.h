@@ -1,5 +1,6 @@
 // The practice game's command line: --seed N, --title N, --resume, --start SCREEN, --level N,
-// --animation MS, --log FILE, --scale PERCENT, --zoom PERCENT, --profile FILE.icc, --help.
+// --animation MS, --log FILE, --scale PERCENT, --zoom PERCENT, --profile FILE.icc, --browser NAME,
+// --tabs N, --profile-name NAME, --toolbar PIXELS, --maximized, --help.
 #pragma once
 
 #include <array>
@@ -21,10 +22,21 @@ constexpr std::array<const char*, 4> kWindowTitles = {
     "undefined - Torch",
 };
 
+// The browsers the practice game can pose as: each titles its window in its own way, and Firefox
+// has no page-area child but draws the page in its own window, under its toolbars.
+enum class BrowserPose { Chrome, Torch, Edge, Brave, Opera, Vivaldi, Chromium, Firefox };
+
 struct PracticeOptions {
   GameSettings game;
   bool seedGiven = false;  // otherwise the host picks a seed that differs from run to run
   int title = 1;           // 1 to 4, an index into kWindowTitles from 1
+  // The browser it poses as; none: the one exact title `title` names (Chrome or Torch). With a
+  // browser, `title` chooses the page's title only (1 and 2 the game's, 3 and 4 "undefined").
+  std::optional<BrowserPose> browser;
+  int tabs = 1;              // tabs open in the window, the game's among them (Edge counts the others)
+  std::string profileName;   // the browser profile's name, shown in Chromium browsers' titles; empty: none
+  int toolbarHeight = 0;     // the height of the toolbars over the page at 100 %; 0: the browser's own
+  bool maximized = false;    // opens maximized
   std::string logPath;     // empty: no log
   int scalePercent = 0;    // the display scaling to draw at; 0 follows the monitor's
   PageScale zoom;          // the browser's zoom: the page is drawn at the display scaling times this
@@ -40,7 +52,19 @@ struct ParsedOptions {
 // `args` without the program's name.
 ParsedOptions ParsePracticeOptions(const std::vector<std::string>& args);
 
-const char* WindowTitle(const PracticeOptions& options);
+// The window's title as the browser posed as writes it, UTF-8.
+std::string WindowTitle(const PracticeOptions& options);
+// The class of the browser's top-level window.
+const char* FrameClass(const PracticeOptions& options);
+// Whether the browser shows the page in a page-area child (Chromium browsers do, Firefox does not).
+bool HasPageArea(const PracticeOptions& options);
+// The height of the toolbars over the page at 100 %: --toolbar, else Firefox's, or else
+// `pageAreaToolbar`, what the window draws over its page area.
+int ToolbarHeight(const PracticeOptions& options, int pageAreaToolbar);
+// The scale at which the browser draws the page at a display scaling of `displayPercent`: the
+// display scaling times the zoom, except for Firefox, which lays a page out in sixtieths of a page
+// pixel, a whole number of them to a screen pixel, rounding the display scaling first, then the zoom.
+PageScale PageScaleAt(const PracticeOptions& options, int displayPercent);
 
 // The display scaling percentages --scale takes: Windows offers 100 to 500; less shrinks the game.
 constexpr int kMinScalePercent = 50;

@@ -197,6 +197,7 @@ void SimDesktop::MoveWindow(WindowHandle handle, Rect rect) {
   SimWindow* w = Window(handle);
   if (w == nullptr) return;
   w->rect = rect;
+  w->maximized = w->arranged = false;
   if (w->onResize) w->onResize(*w);
 }
 
@@ -213,6 +214,56 @@ WindowHandle SimDesktop::FindTopWindow(const std::string& title) {
   return 0;
 }
 
+void SimDesktop::ListTopWindows(std::span<const std::string_view> classes, std::vector<TopWindow>& out) {
+  out.clear();
+  for (SimWindow* w : ZOrder())
+    if (std::find(classes.begin(), classes.end(), w->className) != classes.end())
+      out.push_back(TopWindow{w->handle, w->title, w->className});
+}
+
+bool SimDesktop::IsMaximizedOrArranged(WindowHandle window) {
+  const SimWindow* w = Window(window);
+  return w != nullptr && (w->maximized || w->arranged);
+}
+
+void SimDesktop::RestoreWindow(WindowHandle window) {
+  SimWindow* w = Window(window);
+  if (w == nullptr || !(w->maximized || w->arranged)) return;
+  w->maximized = w->arranged = false;
+  w->minimized = false;
+  w->rect = w->normalRect;
+  if (w->onResize) w->onResize(*w);
+}
+
+void SimDesktop::MaximizeWindow(WindowHandle handle) {
+  SimWindow* w = Window(handle);
+  if (w == nullptr || w->maximized) return;
+  if (!w->arranged) w->normalRect = w->rect;
+  const Rect work = MonitorOf(w->rect).WorkArea();
+  w->rect = Rect{work.left - w->invisibleBorder, work.top - w->invisibleBorder, work.right + w->invisibleBorder,
+                 work.bottom + w->invisibleBorder};
+  w->maximized = true;
+  w->arranged = false;
+  if (w->onResize) w->onResize(*w);
+}
+
+void SimDesktop::SnapWindow(WindowHandle handle, Rect visible) {
+  SimWindow* w = Window(handle);
+  if (w == nullptr) return;
+  if (!w->arranged && !w->maximized) w->normalRect = w->rect;
+  w->rect = Rect{visible.left - w->invisibleBorder, visible.top, visible.right + w->invisibleBorder,
+                 visible.bottom + w->invisibleBorder};
+  w->arranged = true;
+  w->maximized = false;
+  if (w->onResize) w->onResize(*w);
+}
+
+Rect SimDesktop::VisibleFrame(WindowHandle window) {
+  const SimWindow* w = Window(window);
+  if (w == nullptr) return Rect{};
+  const int32_t b = w->invisibleBorder;
+  return Rect{w->rect.left + b, w->rect.top + (w->maximized ? b : 0), w->rect.right - b, w->rect.bottom - b};
+}
 bool SimDesktop::IsMinimized(WindowHandle window) {
   const SimWindow* w = Window(window);
   return w != nullptr && w->minimized;
@@ -236,7 +287,8 @@ Rect SimDesktop::WindowRect(WindowHandle window) {
 
 void SimDesktop::ResizeWindow(WindowHandle window, Size outer) {
   SimWindow* w = Window(window);
-  if (w == nullptr) return;
+  if (w == nullptr || w->maximized) return;
+  w->arranged = false;
   w->rect.right = w->rect.left + outer.width;
   w->rect.bottom = w->rect.top + outer.height;
   w->visible = true;
@@ -258,6 +310,11 @@ WindowHandle SimDesktop::WindowFromPoint(Point p) {
   for (SimWindow* w : ZOrder())
     if (w->visible && !w->minimized && w->rect.Contains(p)) return DeepestAt(*w, p);
   return 0;
+}
+
+WindowHandle SimDesktop::TopWindowFromPoint(Point p) {
+  const SimWindow* w = Window(WindowFromPoint(p));
+  return w == nullptr ? 0 : w->parent != 0 ? w->parent : w->handle;
 }
 
 Image SimDesktop::CaptureArea(Rect area) {

@@ -42,6 +42,14 @@ struct SimWindow {
   bool elevated = false;  // its process runs as administrator: the program's input does not reach it
   bool topmost = false;
   bool visible = true;
+  // Windows 10 and 11 give a resizable window invisible borders left, right and below what the
+  // user sees (about 7 pixels at 100 %), inside `rect`; a maximized window overhangs its monitor's
+  // work area by them on every side. 0: none.
+  int32_t invisibleBorder = 0;
+  // Maximized, or snapped to a part of its monitor, and the rectangle it takes when restored.
+  bool maximized = false;
+  bool arranged = false;
+  Rect normalRect;
   // Paints the window's pixels; x and y are relative to its top-left corner. Children paint over
   // their parent. paintRow, when set, fills out[0 .. x1 - x0) with the pixels of row y from x0 to
   // x1 in one call (a window backed by a buffer copies them); else paint is asked pixel by pixel;
@@ -109,6 +117,15 @@ class SimDesktop final : public Desktop {
   void BringToTop(WindowHandle handle);
   // The user moves or sizes a top-level window: it takes `rect` and lays out its children.
   void MoveWindow(WindowHandle handle, Rect rect);
+  // Windows 10 and 11: browsers that open from now on get invisible borders of this many pixels at
+  // 100 % (7 on those systems), scaled with their display scaling. 0: none (Wine, Windows 7).
+  void SetInvisibleBorders(int32_t at100) { invisibleBorders_ = at100; }
+  int32_t InvisibleBorders() const { return invisibleBorders_; }
+  // The user maximizes a top-level window: it covers its monitor's work area, overhanging it by its
+  // invisible borders, and keeps that size until it is restored.
+  void MaximizeWindow(WindowHandle handle);
+  // The user snaps a top-level window so that what is seen of it is `visible`.
+  void SnapWindow(WindowHandle handle, Rect visible);
 
   // The keyboard and what the program did. A press is remembered until the program looks.
   void SetCtrlDown(bool down);
@@ -132,12 +149,20 @@ class SimDesktop final : public Desktop {
   void IdleUntil(int32_t deadline) override;
   uint32_t TimeOfDaySeed() override { return 12345; }
   WindowHandle FindTopWindow(const std::string& title) override;
+  void ListTopWindows(std::span<const std::string_view> classes, std::vector<TopWindow>& out) override;
   bool IsMinimized(WindowHandle window) override;
+  bool IsMaximizedOrArranged(WindowHandle window) override;
+  void RestoreWindow(WindowHandle window) override;
   bool TakesOurInput(WindowHandle window) override;
   WindowHandle FindChildByClass(WindowHandle parent, const std::string& className) override;
   Rect WindowRect(WindowHandle window) override;
+  Rect VisibleFrame(WindowHandle window) override;
+  // A window's client area is what is seen of it: the browsers of this desktop draw their frames.
+  Rect ClientRect(WindowHandle window) override { return VisibleFrame(window); }
+  // A maximized window keeps its size: it must be restored first.
   void ResizeWindow(WindowHandle window, Size outer) override;
   WindowHandle WindowFromPoint(Point p) override;
+  WindowHandle TopWindowFromPoint(Point p) override;
   Size ScreenSize() override { return Size{monitors_.front().rect.Width(), monitors_.front().rect.Height()}; }
   Rect VirtualScreen() override;
   Image CaptureArea(Rect area) override;
@@ -209,6 +234,7 @@ class SimDesktop final : public Desktop {
   std::optional<ConvertedPixels> washedOut_;  // made at the first capture of such a monitor
   std::vector<InputEvent> inputs_;
   std::function<void(const InputEvent&)> inputObserver_;
+  int32_t invisibleBorders_ = 0;
   int64_t pollsWithoutTime_ = 0;
   int64_t lastPollTime_ = -1;
 };

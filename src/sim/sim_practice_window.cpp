@@ -31,26 +31,30 @@ int32_t PercentOfDpi(int32_t dpi) { return (dpi * 100 + 48) / 96; }
 
 SimPracticeWindow::SimPracticeWindow(SimDesktop& desktop, const practice::PracticeOptions& options, LogSink log,
                                      Rect outer)
-    : desktop_(desktop), log_(std::move(log)), game_(options.game, log_, desktop.Now()), zoom_(options.zoom) {
+    : desktop_(desktop), log_(std::move(log)), options_(options), game_(options.game, log_, desktop.Now()) {
   SimWindow top;
   top.title = practice::WindowTitle(options);
-  top.className = "Chrome_WidgetWin_1";
+  top.className = practice::FrameClass(options);
   top.rect = outer;
-  top.paintRow = [this](int32_t y, int32_t x0, int32_t x1, uint32_t* out) {
-    const SimWindow* w = desktop_.Window(handle_);
-    const int32_t width = w != nullptr ? w->rect.Width() : 0;
-    FrameRow(y, x0, x1, width, percent_, out);
-  };
+  top.paintRow = [this](int32_t y, int32_t x0, int32_t x1, uint32_t* out) { TopRow(y, x0, x1, out); };
   top.onResize = [this](SimWindow& w) { LayOut(w); };
+  if (!practice::HasPageArea(options))
+    top.onMouse = [this](InputEvent::Kind kind, Point at) {
+      const SimWindow* w = desktop_.Window(handle_);
+      if (w != nullptr) OnMouse(kind, Point{at.x + w->rect.left - pageRect_.left, at.y + w->rect.top - pageRect_.top});
+    };
   handle_ = desktop_.AddWindow(std::move(top)).handle;
 
-  SimWindow page;
-  page.parent = handle_;
-  page.className = "Chrome_RenderWidgetHostHWND";
-  page.paintRow = [this](int32_t y, int32_t x0, int32_t x1, uint32_t* out) { PageRow(y, x0, x1, out); };
-  page.onMouse = [this](InputEvent::Kind kind, Point at) { OnMouse(kind, at); };
-  pageHandle_ = desktop_.AddWindow(std::move(page)).handle;
+  if (practice::HasPageArea(options)) {
+    SimWindow page;
+    page.parent = handle_;
+    page.className = "Chrome_RenderWidgetHostHWND";
+    page.paintRow = [this](int32_t y, int32_t x0, int32_t x1, uint32_t* out) { PageRow(y, x0, x1, out); };
+    page.onMouse = [this](InputEvent::Kind kind, Point at) { OnMouse(kind, at); };
+    pageHandle_ = desktop_.AddWindow(std::move(page)).handle;
+  }
   LayOut(*desktop_.Window(handle_));
+  if (options.maximized) desktop_.MaximizeWindow(handle_);
 }
 
 SimPracticeWindow::~SimPracticeWindow() {
@@ -63,24 +67,43 @@ void SimPracticeWindow::Log(const std::string& line) const {
 }
 
 void SimPracticeWindow::LayOut(SimWindow& top) {
-  SimWindow* page = desktop_.Window(pageHandle_);
-  if (page == nullptr) return;
   const int32_t percent = PercentOfDpi(desktop_.WindowDpi(top.handle));
   if (percent != percent_) {
     percent_ = percent;
     rendered_ = false;
   }
   FollowProfile(top);
-  const Rect& r = top.rect;
-  const int32_t side = practice::ScaledLength(kFrameSide, percent_), frameTop = practice::ScaledLength(kFrameTop, percent_);
+  const auto scaled = [this](int32_t length) { return practice::ScaledLength(length, percent_); };
+  top.invisibleBorder = scaled(desktop_.InvisibleBorders());
+  const Rect seen = desktop_.VisibleFrame(top.handle);
+  // Firefox's page fills its window below the toolbars; a Chromium browser keeps a thin frame.
+  const int32_t side = practice::HasPageArea(options_) ? scaled(kFrameSide) : 0;
+  const int32_t frameTop = scaled(practice::ToolbarHeight(options_, kFrameTop));
   // A window made smaller than its frame keeps an empty page area rather than a negative one.
-  page->rect = Rect{r.left + side, r.top + frameTop, std::max(r.left + side, r.right - side),
-                    std::max(r.top + frameTop, r.bottom - side)};
-  if (page->rect != loggedPage_) {
-    loggedPage_ = page->rect;
+  pageRect_ = Rect{seen.left + side, seen.top + frameTop, std::max(seen.left + side, seen.right - side),
+                   std::max(seen.top + frameTop, seen.bottom - side)};
+  if (SimWindow* page = desktop_.Window(pageHandle_)) page->rect = pageRect_;
+  if (pageRect_ != loggedPage_) {
+    loggedPage_ = pageRect_;
     Log("page " + std::to_string(loggedPage_.left) + "," + std::to_string(loggedPage_.top) + " " +
         std::to_string(loggedPage_.Width()) + "," + std::to_string(loggedPage_.Height()));
   }
+}
+
+void SimPracticeWindow::TopRow(int32_t y, int32_t x0, int32_t x1, uint32_t* out) {
+  const SimWindow* w = desktop_.Window(handle_);
+  if (w == nullptr) return;
+  const int32_t width = w->rect.Width();
+  const int32_t pageTop = pageRect_.top - w->rect.top, pageLeft = pageRect_.left - w->rect.left;
+  // A window without a page-area child shows the page itself.
+  if (pageHandle_ == 0 && y >= pageTop && y < pageRect_.bottom - w->rect.top) {
+    const int32_t left = std::clamp(pageLeft, x0, x1), right = std::clamp(pageRect_.right - w->rect.left, x0, x1);
+    FrameRow(y, x0, left, width, percent_, out);
+    if (right > left) PageRow(y - pageTop, left - pageLeft, right - pageLeft, out + (left - x0));
+    FrameRow(y, right, x1, width, percent_, out + (right - x0));
+    return;
+  }
+  FrameRow(y, x0, x1, width, percent_, out);
 }
 
 void SimPracticeWindow::SetPageProfile(std::optional<std::vector<uint8_t>> profile) {

@@ -1,6 +1,8 @@
 // The practice game as a browser window on the simulated desktop: a top-level window with one of
 // the game's browser titles, a frame of title bar, tabs and address bar, and below it a child of
-// class "Chrome_RenderWidgetHostHWND" whose top-left part shows the game's page. As a browser, it
+// class "Chrome_RenderWidgetHostHWND" whose top-left part shows the game's page; posing as Firefox,
+// no child: the window itself shows the page under its toolbars. With the desktop's invisible
+// borders it has them too (SimDesktop::SetInvisibleBorders). As a browser, it
 // draws its frame at its monitor's display scaling and the page at that scaling times its zoom
 // (enlarged or reduced with smoothing), and maps clicks back onto the page. It lays the child out again when resized,
 // and plays in the desktop's virtual time.
@@ -40,12 +42,15 @@ class SimPracticeWindow {
   SimPracticeWindow& operator=(const SimPracticeWindow&) = delete;
 
   WindowHandle Handle() const { return handle_; }
+  // The page-area child; 0 posing as a browser without one.
   WindowHandle PageHandle() const { return pageHandle_; }
+  // Where the page area is on the screen.
+  Rect PageRect() const { return pageRect_; }
   practice::PracticeGame& game() { return game_; }
   // The display scaling it draws at, in percent: its monitor's DPI over 96.
   int32_t Percent() const { return percent_; }
-  // The scale of the page: the display scaling times the browser's zoom.
-  practice::PageScale PageScale() const { return practice::PageScale(percent_).Times(zoom_); }
+  // The scale of the page: the display scaling times the browser's zoom, as the browser rounds it.
+  practice::PageScale PageScale() const { return practice::PageScaleAt(options_, percent_); }
   // The profile it converts its page into from sRGB: none given (as at first), its monitor's, as
   // a browser does; an empty one, none at all (a browser told to ignore the profile draws sRGB as
   // it is); any other, that one whatever the monitor (a browser forced into another profile).
@@ -59,6 +64,8 @@ class SimPracticeWindow {
 
  private:
   void LayOut(SimWindow& top);
+  // Fills out[0 .. x1 - x0) with row y of the top-level window, x and y from its top-left corner.
+  void TopRow(int32_t y, int32_t x0, int32_t x1, uint32_t* out);
   // Takes the colour profile of the monitor it is on, when it has changed.
   void FollowProfile(const SimWindow& top);
   // The page as the monitor shows it: page_ itself, or its copy in the monitor's profile.
@@ -70,15 +77,16 @@ class SimPracticeWindow {
   void Thaw();
   // Fills out[0 .. x1 - x0) with row y of the page area, columns x0 to x1.
   void PageRow(int32_t y, int32_t x0, int32_t x1, uint32_t* out);
+  // Mouse input on the page, `at` from the page area's top-left corner.
   void OnMouse(InputEvent::Kind kind, Point at);
   void Log(const std::string& line) const;
 
   SimDesktop& desktop_;
   LogSink log_;
+  practice::PracticeOptions options_;
   practice::PracticeGame game_;
   practice::PageCanvas page_;
   practice::ScaledPage scaled_;  // the page as shown, when PageScale() is not 100 %
-  practice::PageScale zoom_;
   std::optional<std::vector<uint8_t>> pageProfile_;
   std::vector<uint8_t> profile_;            // the profile of its monitor, when it converts
   std::optional<ConvertedPixels> transform_;  // into profile_; none: the page is drawn as sRGB
@@ -89,6 +97,7 @@ class SimPracticeWindow {
   bool rendered_ = false;
   WindowHandle handle_ = 0;
   WindowHandle pageHandle_ = 0;
+  Rect pageRect_;
   int64_t frozenUntil_ = 0;
   struct WaitingInput {
     InputEvent::Kind kind;

@@ -72,18 +72,20 @@ bool PlayMove(const BestMove& move, bool rowWarning, int32_t stepDelay, const Ga
   return true;
 }
 
-void PlayBoard(Desktop& desktop, const GameScreen& screen, int32_t stepDelay, BoardWatch& watch, Form& form,
+bool PlayBoard(Desktop& desktop, const GameScreen& screen, int32_t stepDelay, BoardWatch& watch, Form& form,
                MouseActuation& mouse, RandomSource& random, const PressCheck& onGame, MoveChooser choose) {
   bool rowWarning = false;
   const std::optional<ReadyBoard> board = ReadBoard(screen, form, mouse, rowWarning);
-  if (!board) return;
+  // Without a board the reader could not use it, unless the run was stopped first (then the answer
+  // is not asked for).
+  if (!board) return !mouse.IsRunning();
   switch (watch.Judge(*board, desktop.TickCount())) {
     case BoardCall::Wait:
       form.ReportInfo(kNotRespondingCaption);
       mouse.WaitMs(stepDelay);
-      return;
+      return true;
     case BoardCall::LookAgain:
-      if (!StandsStill(desktop, screen, *board, rowWarning, mouse)) return;
+      if (!StandsStill(desktop, screen, *board, rowWarning, mouse)) return true;
       break;
     case BoardCall::Play: break;
   }
@@ -92,6 +94,7 @@ void PlayBoard(Desktop& desktop, const GameScreen& screen, int32_t stepDelay, Bo
     watch.Dragged(*board, move.column, move.row, move.targetColumn, rowWarning, desktop.TickCount());
   else
     watch.Forget();
+  return true;
 }
 
 }  // namespace vorlint

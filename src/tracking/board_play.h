@@ -40,8 +40,8 @@ bool PlayMove(const BestMove& move, bool rowWarning, int32_t stepDelay, const Ga
 // board the last drag should leave, at once; else only if a second capture kSecondLookMs later
 // shows the same. While the game leaves the last drag unanswered it shows kNotRespondingCaption
 // and waits the step's pace instead.
-// `choose` picks the move.
-void PlayBoard(Desktop& desktop, const GameScreen& screen, int32_t stepDelay, BoardWatch& watch, Form& form,
+// `choose` picks the move. Returns whether the board read (the reader found it playable).
+bool PlayBoard(Desktop& desktop, const GameScreen& screen, int32_t stepDelay, BoardWatch& watch, Form& form,
                MouseActuation& mouse, RandomSource& random, const PressCheck& onGame,
                MoveChooser choose = &ChooseFoundMove);
 

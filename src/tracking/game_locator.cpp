@@ -1,54 +1,93 @@
 #include "tracking/game_locator.h"
 
+#include <algorithm>
+#include <cstdio>
+
 #include "base/checked_math.h"
+#include "tracking/game_window.h"
 #include "tracking/zoom_finder.h"
 
 namespace vorlint {
 
 namespace {
-// The browser window by the first of the titles that finds one, or 0.
-WindowHandle FindGameWindow(Desktop& desktop) {
-  for (const char* title : kGameTitles)
-    if (const WindowHandle game = desktop.FindTopWindow(title); game != 0) return game;
-  return 0;
+
+// The page of a browser that draws it in its own client area: below the toolbars, where looking
+// last found the game's origin. Looks while that is unknown or in doubt (UnseenGame::PlaceInDoubt),
+// at most every PageInClientArea::kLookEveryMs. Nothing while the game has not been seen there.
+std::optional<Rect> PageByLooking(Desktop& desktop, WindowHandle window, DisplayScale display, UnseenGame& unseen,
+                                  GameColors& colors, PageInClientArea& known) {
+  const Rect client = desktop.ClientRect(window);
+  std::optional<int32_t> top = known.TopFor(window, display);
+  if ((!top || unseen.PlaceInDoubt()) && known.LookDue(desktop.TickCount())) {
+    colors.Use(desktop.ColorsOfMonitor(client), desktop.Converter());
+    const Image capture = desktop.CaptureArea(client);
+    if (const std::optional<GameInClientArea> seen =
+            FindGameInClientArea(capture, client, display, unseen.Zoom(), unseen.Ladder(), colors, top)) {
+      known.Found(window, display, seen->top);
+      top = seen->top;
+      unseen.SeenAt(seen->zoom);
+    }
+  }
+  if (!top) return std::nullopt;
+  return Rect{client.left, CheckedAdd(client.top, *top), client.right, std::max(client.bottom, CheckedAdd(client.top, *top))};
 }
+
 }  // namespace
 
 bool LocateGame(Desktop& desktop, Form& form, MouseActuation& mouse, UnseenGame& unseen, GameColors& colors,
-                GamePlace& place) {
-  const WindowHandle game = FindGameWindow(desktop);
-  if (game == 0) {
+                PageInClientArea& known, GamePlace& place) {
+  const GameWindow game = FindGameWindow(desktop);
+  if (!game) {
     form.ReportInfo("Game not found");
     return false;
   }
-  if (desktop.IsMinimized(game)) {
+  if (desktop.IsMinimized(game.handle)) {
     form.ReportInfo("Game minimized");
     return false;
   }
-  if (!desktop.TakesOurInput(game)) {
+  if (!desktop.TakesOurInput(game.handle)) {
     // Every press would be dropped by the system: say why instead of dragging in vain.
     form.ReportInfo("Browser runs as administrator");
     return false;
   }
-  const WindowHandle view = desktop.FindChildByClass(game, kPageAreaClass);
-  if (view == 0) {
-    form.ReportInfo("No child found");
-    return false;
+  const Browser& browser = *game.browser;
+  // The window the game's corners must show: the page area, or the browser's own window.
+  WindowHandle view = game.handle;
+  Rect page;
+  DisplayScale display;
+  if (browser.HasPageArea()) {
+    view = desktop.FindChildByClass(game.handle, std::string(browser.pageAreaClass));
+    if (view == 0) {
+      form.ReportInfo("No child found");
+      return false;
+    }
+    page = desktop.WindowRect(view);
+    display = DisplayScale::FromDpi(desktop.WindowDpi(view));
+    unseen.SetBrowser(display, browser.ladder);
+  } else {
+    display = DisplayScale::FromDpi(desktop.WindowDpi(game.handle));
+    unseen.SetBrowser(display, browser.ladder);
+    const std::optional<Rect> looked = PageByLooking(desktop, game.handle, display, unseen, colors, known);
+    if (!looked) {
+      form.ReportInfo(kGameNotSeenCaption);
+      return false;
+    }
+    page = *looked;
   }
+  const ZoomLadder& ladder = browser.ladder;
 
-  const Rect outer = desktop.WindowRect(game);
-  const Rect page = desktop.WindowRect(view);
-  const DisplayScale display = DisplayScale::FromDpi(desktop.WindowDpi(view));
-  const ZoomLadder ladder{kZoomSteps};
-  unseen.SetBrowser(display, ladder);
+  const Rect outer = desktop.WindowRect(game.handle);
+  // Whether and where the browser lies on the work area is judged by what is seen of it.
+  const Rect visible = desktop.VisibleFrame(game.handle);
   const DisplayScale scale = unseen.Scale();
-  const Size frame{CheckedAdd(outer.Width(), -page.Width()), CheckedAdd(outer.Height(), -page.Height())};
+  const Size frame{CheckedAdd(visible.Width(), -page.Width()), CheckedAdd(visible.Height(), -page.Height())};
   // While the game goes unseen, a page area wide enough for the largest zoom that fits lets a game
   // drawn larger than its page area show itself. (The work area is asked only where it is needed:
-  // most steps find the game in place and do not.)
+  // most steps find the game in place and do not.) A browser without a page area is looked at whole.
   DisplayScale pageScale = scale;
-  if (unseen.Widened())
-    if (const std::optional<BrowserZoom> widest = LargestZoomInPlace(outer, frame, display, ladder, desktop.WorkArea(game)))
+  if (unseen.Widened() && browser.HasPageArea())
+    if (const std::optional<BrowserZoom> widest =
+            LargestZoomInPlace(visible, frame, display, ladder, desktop.WorkArea(game.handle)))
       if (ladder.ScaleAt(display, *widest).Apply(kPageAreaSize.width) > scale.Apply(kPageAreaSize.width))
         pageScale = ladder.ScaleAt(display, *widest);
   unseen.SetWidePage(pageScale == scale ? std::nullopt : std::optional<DisplayScale>(pageScale));
@@ -56,11 +95,16 @@ bool LocateGame(Desktop& desktop, Form& form, MouseActuation& mouse, UnseenGame&
   const int32_t dw = CheckedAdd(page.Width(), -expected.width);
   const int32_t dh = CheckedAdd(page.Height(), -expected.height);
   if (dw != 0 || dh != 0) {
-    // Change the outer size by exactly the difference, so that the frame keeps its size and the
-    // page area becomes 848 x 600 at the game's scale; the top-left corner stays put.
     form.SetLabelCaption(LabelId::Info, "Resizing browser");
     mouse.WaitMs(500);
-    desktop.ResizeWindow(game, Size{CheckedAdd(outer.Width(), -dw), CheckedAdd(outer.Height(), -dh)});
+    if (desktop.IsMaximizedOrArranged(game.handle)) {
+      // A maximized or snapped browser keeps its size: restored first, it is sized at a later tick.
+      desktop.RestoreWindow(game.handle);
+    } else {
+      // Change the outer size by exactly the difference, so that the frame keeps its size and the
+      // page area becomes 848 x 600 at the game's scale; the top-left corner stays put.
+      desktop.ResizeWindow(game.handle, Size{CheckedAdd(outer.Width(), -dw), CheckedAdd(outer.Height(), -dh)});
+    }
     mouse.WaitMs(500);
     return false;
   }
@@ -73,7 +117,7 @@ bool LocateGame(Desktop& desktop, Form& form, MouseActuation& mouse, UnseenGame&
   bool hidden = false;
   for (const Point& c : corners) {  // all four are asked, in this order
     const Point at = GamePlace{place.origin, pageScale}.At(c.x, c.y);
-    if (desktop.WindowFromPoint(at) != view || !screen.Contains(at)) hidden = true;
+    if (!ShowsWindowAt(desktop, browser, view, at) || !screen.Contains(at)) hidden = true;
   }
   if (!hidden) return true;
   if (!(pageScale == scale)) {
@@ -81,7 +125,7 @@ bool LocateGame(Desktop& desktop, Form& form, MouseActuation& mouse, UnseenGame&
     unseen.CannotWiden();
     return false;
   }
-  const Rect work = desktop.WorkArea(game);
+  const Rect work = desktop.WorkArea(game.handle);
   if (FitsWorkArea(frame, scale, work)) {
     form.ReportInfo("Corner hidden");
     return false;
@@ -119,16 +163,30 @@ std::optional<BrowserZoom> LargestFittingZoom(Size frame, DisplayScale display, 
   return std::nullopt;
 }
 
-bool GameTakesPressAt(Desktop& desktop, const GamePlace& place, BrowserZoom zoom, const ZoomLadder& ladder, Point at) {
-  const WindowHandle game = FindGameWindow(desktop);
-  if (game == 0 || desktop.IsMinimized(game) || !desktop.TakesOurInput(game)) return false;
-  const WindowHandle view = desktop.FindChildByClass(game, kPageAreaClass);
+bool ShowsWindowAt(Desktop& desktop, const Browser& browser, WindowHandle view, Point at) {
+  return browser.HasPageArea() ? desktop.WindowFromPoint(at) == view : desktop.TopWindowFromPoint(at) == view;
+}
+
+bool GameTakesPressAt(Desktop& desktop, const GamePlace& place, BrowserZoom zoom, Point at) {
+  const GameWindow game = FindGameWindow(desktop);
+  if (!game || desktop.IsMinimized(game.handle) || !desktop.TakesOurInput(game.handle)) return false;
+  const Browser& browser = *game.browser;
+  const Size expected = place.scale.Apply(kPageAreaSize);
+  if (!browser.HasPageArea()) {
+    // The page is the client area below the toolbars, down to its bottom edge.
+    const Rect client = desktop.ClientRect(game.handle);
+    return client.left == place.origin.x && client.Width() == expected.width &&
+           client.bottom - int64_t{place.origin.y} == expected.height &&
+           browser.ladder.ScaleAt(DisplayScale::FromDpi(desktop.WindowDpi(game.handle)), zoom) == place.scale &&
+           ShowsWindowAt(desktop, browser, game.handle, at);
+  }
+  const WindowHandle view = desktop.FindChildByClass(game.handle, std::string(browser.pageAreaClass));
   if (view == 0) return false;
   const Rect page = desktop.WindowRect(view);
-  const Size expected = place.scale.Apply(kPageAreaSize);
   return page.left == place.origin.x && page.top == place.origin.y && page.Width() == expected.width &&
-         page.Height() == expected.height && ladder.ScaleAt(DisplayScale::FromDpi(desktop.WindowDpi(view)), zoom) == place.scale &&
-         desktop.WindowFromPoint(at) == view;
+         page.Height() == expected.height &&
+         browser.ladder.ScaleAt(DisplayScale::FromDpi(desktop.WindowDpi(view)), zoom) == place.scale &&
+         ShowsWindowAt(desktop, browser, view, at);
 }
 
 }  // namespace vorlint

@@ -69,8 +69,8 @@ void PlayStep(Desktop& desktop, Form& form, MouseActuation& mouse, RandomSource&
   // Only the game's pixels that the step reads: the cost of a capture does not grow with the
   // screen. Which colours the game shows is decided at the zoom it is read at.
   const GameScreen screen = colors.ScreenFor(CaptureGameParts(desktop, place), place);
-  const PressCheck onGame = [&desktop, place, zoom = unseen.Zoom(), ladder = unseen.Ladder()](Point at) {
-    return GameTakesPressAt(desktop, place, zoom, ladder, at);
+  const PressCheck onGame = [&desktop, place, zoom = unseen.Zoom()](Point at) {
+    return GameTakesPressAt(desktop, place, zoom, at);
   };
   if (const ButtonCheck* check = FirstMatchingCheck(screen)) {
     unseen.Seen();
@@ -91,8 +91,8 @@ void PlayStep(Desktop& desktop, Form& form, MouseActuation& mouse, RandomSource&
     colors.LostSight();
     if (!LookForZoom(desktop.CaptureArea(GameArea(place)), screen, colors, form, mouse, unseen)) return;
   }
-  PlayBoard(desktop, screen, stepDelay, watch, form, mouse, random, onGame,
-            PlannerOn(settings) ? planner : &ChooseFoundMove);
+  unseen.BoardRead(PlayBoard(desktop, screen, stepDelay, watch, form, mouse, random, onGame,
+                             PlannerOn(settings) ? planner : &ChooseFoundMove));
 }
 
 }  // namespace vorlint

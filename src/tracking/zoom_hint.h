@@ -50,6 +50,11 @@ class UnseenGame {
   std::optional<DisplayScale> WidePage() const { return widePage_; }
   void SetWidePage(std::optional<DisplayScale> scale) { widePage_ = scale; }
 
+  // Whether the last step saw nothing of the game, or saw the board's marker but could not read
+  // the board: the game may not be where the program reads it.
+  bool PlaceInDoubt() const { return missed_ > 0 || boardUnread_; }
+  // A step that saw the board's marker read the board, or could not.
+  void BoardRead(bool read) { boardUnread_ = !read; }
   // One more step saw nothing of the game at any zoom; true once the hint is due. At another
   // than the default zoom, the hint is not due yet: the program goes back to the default zoom and
   // counts anew.
@@ -65,6 +70,7 @@ class UnseenGame {
   void Seen() {
     missed_ = 0;
     cannotWiden_ = false;
+    boardUnread_ = false;
   }
   // A step found the game surely at `zoom`.
   void SeenAt(BrowserZoom zoom) {
@@ -75,6 +81,7 @@ class UnseenGame {
  private:
   int32_t missed_ = 0;
   bool cannotWiden_ = false;
+  bool boardUnread_ = false;
   BrowserZoom zoom_ = kDefaultZoom;
   DisplayScale display_;
   ZoomLadder ladder_{kZoomSteps};

@@ -2,6 +2,9 @@
 
 #include "integrity_win.h"
 
+#include <dwmapi.h>
+
+#include <algorithm>
 #include <string>
 
 #include "winkit/dpi_win.h"
@@ -64,7 +67,52 @@ WindowHandle Win32Desktop::FindTopWindow(const std::string& title) {
   return FromHwnd(FindWindowW(nullptr, Widen(title).c_str()));
 }
 
+namespace {
+struct WindowList {
+  std::span<const std::string_view> classes;
+  std::vector<TopWindow>* out;
+};
+
+// Keeps a top-level window of one of the classes, with its title. GetWindowTextW reads the title
+// the system holds for another program's window without sending it a message, so a hung browser
+// cannot hold this thread; the wide call keeps every character, whatever the code page.
+BOOL CALLBACK KeepWindowOfClass(HWND window, LPARAM param) {
+  const WindowList& list = *reinterpret_cast<const WindowList*>(param);
+  wchar_t name[128];
+  const int length = GetClassNameW(window, name, static_cast<int>(std::size(name)));
+  if (length <= 0) return TRUE;
+  const std::string className = Narrow(std::wstring_view(name, static_cast<size_t>(length)));
+  if (std::find(list.classes.begin(), list.classes.end(), className) == list.classes.end()) return TRUE;
+  std::wstring title(static_cast<size_t>(std::max(GetWindowTextLengthW(window), 0)) + 1, L'\0');
+  const int read = GetWindowTextW(window, title.data(), static_cast<int>(title.size()));
+  title.resize(static_cast<size_t>(std::max(read, 0)));
+  list.out->push_back(TopWindow{FromHwnd(window), Narrow(title), className});
+  return TRUE;
+}
+}  // namespace
+
+void Win32Desktop::ListTopWindows(std::span<const std::string_view> classes, std::vector<TopWindow>& out) {
+  out.clear();
+  WindowList list{classes, &out};
+  // EnumWindows goes from the top of the z-order down.
+  EnumWindows(&KeepWindowOfClass, reinterpret_cast<LPARAM>(&list));
+}
+
 bool Win32Desktop::IsMinimized(WindowHandle window) { return IsIconic(ToHwnd(window)) != FALSE; }
+
+bool Win32Desktop::IsMaximizedOrArranged(WindowHandle window) {
+  if (IsZoomed(ToHwnd(window))) return true;
+  // Snapped windows are "arranged"; the call came with Windows 10 and is looked up, so that the
+  // program still starts where it is missing.
+  using IsArrangedCall = BOOL(WINAPI*)(HWND);
+  static const auto isArranged =
+      reinterpret_cast<IsArrangedCall>(reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "IsWindowArranged")));
+  return isArranged != nullptr && isArranged(ToHwnd(window));
+}
+
+// SW_SHOWNORMAL restores a maximized or arranged window to its size and place before it was. Async,
+// as the resize: a browser that hangs cannot hold this thread.
+void Win32Desktop::RestoreWindow(WindowHandle window) { ShowWindowAsync(ToHwnd(window), SW_SHOWNORMAL); }
 
 bool Win32Desktop::TakesOurInput(WindowHandle window) { return !elevation_.RunsAboveThisProcess(ToHwnd(window)); }
 
@@ -78,6 +126,23 @@ Rect Win32Desktop::WindowRect(WindowHandle window) {
   return Rect{r.left, r.top, r.right, r.bottom};
 }
 
+// Windows 10 and 11 draw no frame in the invisible resize borders that GetWindowRect counts in; the
+// desktop window manager tells what is seen. Without it (Wine, or composition off) the two agree.
+Rect Win32Desktop::VisibleFrame(WindowHandle window) {
+  RECT r{};
+  if (SUCCEEDED(DwmGetWindowAttribute(ToHwnd(window), DWMWA_EXTENDED_FRAME_BOUNDS, &r, sizeof r)) && r.right > r.left &&
+      r.bottom > r.top)
+    return Rect{r.left, r.top, r.right, r.bottom};
+  return WindowRect(window);
+}
+
+Rect Win32Desktop::ClientRect(WindowHandle window) {
+  RECT r{};
+  GetClientRect(ToHwnd(window), &r);
+  MapWindowPoints(ToHwnd(window), nullptr, reinterpret_cast<POINT*>(&r), 2);
+  return Rect{r.left, r.top, r.right, r.bottom};
+}
+
 // Asynchronous: the browser's thread resizes its window when it next takes its messages, and a
 // browser that hangs cannot hold this thread (a plain SetWindowPos on another thread's window
 // waits for that thread to answer). The locator looks at the size again at the next tick.
@@ -87,6 +152,11 @@ void Win32Desktop::ResizeWindow(WindowHandle window, Size outer) {
 }
 
 WindowHandle Win32Desktop::WindowFromPoint(Point p) { return FromHwnd(::WindowFromPoint(POINT{p.x, p.y})); }
+
+WindowHandle Win32Desktop::TopWindowFromPoint(Point p) {
+  const HWND deepest = ::WindowFromPoint(POINT{p.x, p.y});
+  return deepest == nullptr ? 0 : FromHwnd(GetAncestor(deepest, GA_ROOT));
+}
 
 Size Win32Desktop::ScreenSize() { return Size{GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}; }
 

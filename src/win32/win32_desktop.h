@@ -23,12 +23,18 @@ class Win32Desktop final : public Desktop {
   void IdleUntil(int32_t deadline) override;
   uint32_t TimeOfDaySeed() override;
   WindowHandle FindTopWindow(const std::string& title) override;
+  void ListTopWindows(std::span<const std::string_view> classes, std::vector<TopWindow>& out) override;
   bool IsMinimized(WindowHandle window) override;
+  bool IsMaximizedOrArranged(WindowHandle window) override;
+  void RestoreWindow(WindowHandle window) override;
   bool TakesOurInput(WindowHandle window) override;
   WindowHandle FindChildByClass(WindowHandle parent, const std::string& className) override;
   Rect WindowRect(WindowHandle window) override;
+  Rect VisibleFrame(WindowHandle window) override;
+  Rect ClientRect(WindowHandle window) override;
   void ResizeWindow(WindowHandle window, Size outer) override;
   WindowHandle WindowFromPoint(Point p) override;
+  WindowHandle TopWindowFromPoint(Point p) override;
   Size ScreenSize() override;
   Rect VirtualScreen() override;
   Image CaptureArea(Rect area) override;

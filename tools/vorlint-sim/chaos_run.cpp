@@ -183,7 +183,7 @@ std::optional<sim::ChaosAudit::GameTarget> Chaos::GameNow() {
   const SimWindow* page = Page();
   if (top == nullptr || page == nullptr || top->minimized || !top->visible) return std::nullopt;
   // Another tab in front, or a page still loading, is not the game.
-  if (std::find(kGameTitles.begin(), kGameTitles.end(), top->title) == kGameTitles.end()) return std::nullopt;
+  if (!MatchGameTitle(top->title, top->className)) return std::nullopt;
   if (page->className != kPageAreaClass) return std::nullopt;
   const Rect area{page->rect.left, page->rect.top, page->rect.left + practice::kGameWidth,
                   page->rect.top + practice::kPageHeight};
@@ -335,7 +335,7 @@ void Chaos::ChangeTitle() {
   SimWindow* top = Top();
   if (top == nullptr) return;
   if (OneIn(2)) {  // the tab goes to another of the game's titles for good
-    top->title = kGameTitles[static_cast<size_t>(Below(static_cast<int64_t>(kGameTitles.size())))];
+    top->title = kExactTitles[static_cast<size_t>(Below(static_cast<int64_t>(kExactTitles.size())))].title;
     return;
   }
   const std::string title = top->title;

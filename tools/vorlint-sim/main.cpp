@@ -5,7 +5,8 @@
 //               [--animation MS] [--freeze-every S [--freeze-for MS]]
 //               [--monitor X,Y,PERCENT[,WIDTHxHEIGHT]] [--zoom PERCENT] [--profile NAME|FILE.icc]
 //               [--advanced-color off|hdr|auto] [--browser-profile monitor|ignore|NAME|FILE.icc]
-//               [--minutes M] [--planner]
+//               [--minutes M] [--planner] [--browser NAME [--tabs N] [--profile-name NAME]]
+//               [--toolbar PIXELS] [--maximized] [--borders PIXELS] [--start SCREEN]
 //   vorlint-sim --chaos [--steps N] [--seed S]
 //   vorlint-sim --compare [--games N] [--seed S] [--jobs J] [--moves M] [--plot FILE.png]
 #include <unistd.h>
@@ -32,7 +33,8 @@ const char* const kUsage =
     "                   [--log FILE] [--animation MS] [--freeze-every SECONDS [--freeze-for MS]]\n"
     "                   [--monitor X,Y,PERCENT[,WIDTHxHEIGHT]] [--zoom PERCENT] [--profile NAME|FILE.icc]\n"
     "                   [--advanced-color off|hdr|auto] [--browser-profile monitor|ignore|NAME|FILE.icc]\n"
-    "                   [--minutes M] [--planner]\n"
+    "                   [--minutes M] [--planner] [--browser NAME [--tabs N] [--profile-name NAME]]\n"
+    "                   [--toolbar PIXELS] [--maximized] [--borders PIXELS] [--start SCREEN]\n"
     "  --animation      how long the game animates one clear, 0 to 10000 ms (default 240)\n"
     "  --freeze-every   the game hangs this often, as a busy browser does: its picture stands\n"
     "                   still and mouse input waits until the hang ends\n"
@@ -53,6 +55,17 @@ const char* const kUsage =
     "                   as for --profile, whatever the monitor reports\n"
     "  --minutes        stop after this much virtual time (default: a day per game); the last\n"
     "                   status text is printed\n"
+    "  --browser        the browser the game is open in: chrome (the default), torch, edge, brave,\n"
+    "                   opera, vivaldi, chromium or firefox: its title, its windows and its zoom\n"
+    "                   steps (Firefox shows the page in its own window, under its toolbars)\n"
+    "  --tabs           tabs open in the browser's window, 1 to 999 (Edge's title counts them)\n"
+    "  --profile-name   the browser profile's name, which Chromium browsers put in their titles\n"
+    "  --toolbar        the height of the browser's toolbars at 100 %, 0 to 400 pixels\n"
+    "  --maximized      the browser opens maximized\n"
+    "  --borders        invisible window borders of this many pixels at 100 %, as Windows 10\n"
+    "                   and 11 give windows (7 there; default 0)\n"
+    "  --start          the screen the game opens on: title (the default), continue-game, board,\n"
+    "                   level-won, next, game-over, continue or back\n"
     "\n"
     "usage: vorlint-sim --chaos [--steps N] [--seed S]\n"
     "  Plays on a desktop that misbehaves at random moments: the game window moved, resized,\n"
@@ -197,6 +210,11 @@ int main(int argc, char** argv) {
       gameOptions = true;
       continue;
     }
+    if (name == "--maximized") {
+      o.maximized = true;
+      gameOptions = true;
+      continue;
+    }
     if (i + 1 >= argc) {
       std::cerr << "vorlint-sim: " << name << " needs a value\n" << kUsage;
       return kBadInput;
@@ -251,7 +269,22 @@ int main(int argc, char** argv) {
       std::vector<uint8_t> profile;
       ok = value == "monitor" || value == "ignore" || ReadProfile(value, profile);
       if (value != "monitor") o.browserProfile = profile;
-    } else {
+    } else if (name == "--browser") {
+      const vorlint::practice::ParsedOptions pose = vorlint::practice::ParsePracticeOptions({"--browser", value});
+      ok = pose.options.has_value();
+      if (ok) o.browser = pose.options->browser;
+    } else if (name == "--tabs") ok = Parse(value, 1, 999, o.tabs);
+    else if (name == "--profile-name") {
+      o.profileName = value;
+      ok = !value.empty();
+    } else if (name == "--toolbar") ok = Parse(value, 0, 400, o.toolbarHeight);
+    else if (name == "--borders") ok = Parse(value, 0, 50, o.invisibleBorders);
+    else if (name == "--start") {
+      const std::optional<vorlint::practice::Screen> screen = vorlint::practice::ScreenFromName(value);
+      ok = screen.has_value();
+      if (ok) o.start = *screen;
+    }
+    else {
       std::cerr << "vorlint-sim: unknown option \"" << name << "\"\n" << kUsage;
       return kBadInput;
     }
@@ -287,10 +320,11 @@ int main(int argc, char** argv) {
     return kBadInput;
   }
   const vorlint::simrun::RunSummary s = vorlint::simrun::RunPracticeGames(o);
+  if (o.browser || o.maximized || o.invisibleBorders != 0) std::cout << "browser window \"" << s.title << "\"\n";
   if (o.gameMonitor)
     std::cout << "game on the " << o.gameMonitor->width << " x " << o.gameMonitor->height << " monitor at "
               << o.gameMonitor->left << "," << o.gameMonitor->top << ", display scaling " << s.gamePercent << " %\n";
-  if (o.gameMonitor || o.zoomPercent != 100)
+  if (o.gameMonitor || o.zoomPercent != 100 || o.browser)
     std::cout << "browser zoom " << o.zoomPercent << " %, page drawn at " << s.pagePercent << " %\n";
   std::cout << "games " << s.games << (s.timedOut ? " (stopped at the time limit)" : "") << "\n"
             << "moves " << s.moves << " rejected " << s.rejected << "\n"

@@ -56,6 +56,14 @@ RunSummary RunPracticeGames(const RunOptions& options) {
   game.seedGiven = true;
   if (options.animationMs) game.game.animationMs = *options.animationMs;
   game.zoom = practice::ZoomOfPercent(options.zoomPercent);
+  game.browser = options.browser;
+  game.game.start = options.start;
+  game.tabs = options.tabs;
+  game.profileName = options.profileName;
+  game.toolbarHeight = options.toolbarHeight;
+  game.maximized = options.maximized;
+  desktop.SetInvisibleBorders(options.invisibleBorders);
+  summary.title = practice::WindowTitle(game);
   int levelsWon = 0;  // in the game going on
   auto onLine = [&](const std::string& line) {
     if (log.is_open()) log << line << '\n';
@@ -104,10 +112,9 @@ RunSummary RunPracticeGames(const RunOptions& options) {
     if (text.find(" chain for ") != std::string::npos) ++summary.chains;
     if (text.find(" combo!") != std::string::npos) ++summary.combos;
   }
-  const Rect page = desktop.WindowRect(window->PageHandle());
-  const practice::PageScale zoom = game.zoom;
-  const Rect gameArea = GameArea(GamePlace{Point{page.left, page.top}, DisplayScale::FromDpi(desktop.WindowDpi(window->PageHandle()))
-                                                                           .Zoomed(BrowserZoom{zoom.numerator, zoom.denominator})});
+  const Rect page = window->PageRect();
+  const practice::PageScale scale = window->PageScale();
+  const Rect gameArea = GameArea(GamePlace{Point{page.left, page.top}, DisplayScale::FromFraction(scale.numerator, scale.denominator)});
   summary.gamePercent = window->Percent();
   summary.pagePercent = 100.0 * window->PageScale().numerator / window->PageScale().denominator;
   const sim::InputAuditResult audit = sim::AuditInputs(desktop.Inputs(), gameArea, userCursor);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ports/monitor_colors.h"
+#include "practice/practice_options.h"
 #include "tracking/board_play.h"
 
 namespace vorlint::simrun {
@@ -49,6 +50,15 @@ struct RunOptions {
   // The profile the browser draws into: unset, the monitor's; empty, none (it draws sRGB as it
   // is); any other, that one whatever the monitor reports.
   std::optional<std::vector<uint8_t>> browserProfile;
+  // The browser the practice game poses as (see practice::PracticeOptions): none, the exact title of
+  // Chrome; its tabs, profile name and toolbar height; whether it opens maximized.
+  std::optional<practice::BrowserPose> browser;
+  practice::Screen start = practice::Screen::Title;  // the screen the practice game opens on
+  int tabs = 1;
+  std::string profileName;
+  int toolbarHeight = 0;
+  bool maximized = false;
+  int32_t invisibleBorders = 0;  // the system's invisible window borders at 100 % (7 on Windows 10)
 };
 
 // One game as it ended: the levels it won and its score.
@@ -76,6 +86,7 @@ struct RunSummary {
   std::map<std::string, int64_t> buttonClicks;  // the game's buttons clicked ("Next": how often)
   int32_t gamePercent = 100;  // the display scaling the game was drawn at
   double pagePercent = 100;   // the scale of the page: display scaling times zoom
+  std::string title;          // the browser window's title
   int64_t virtualMs = 0;
   double realSeconds = 0;
   bool timedOut = false;
