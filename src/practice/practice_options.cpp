@@ -10,7 +10,7 @@ const char* const kPracticeUsage =
     "usage: stackem-practice [--seed N] [--title 1-4] [--resume | --start SCREEN] [--level N]\n"
     "                        [--animation MS] [--log FILE] [--scale PERCENT] [--zoom PERCENT]\n"
     "                        [--profile FILE.icc] [--browser NAME] [--tabs N] [--profile-name NAME]\n"
-    "                        [--toolbar PIXELS] [--maximized]\n"
+    "                        [--toolbar PIXELS] [--maximized] [--position X,Y]\n"
     "  --seed N        the same seed plays the same game (0 to 18446744073709551615)\n"
     "  --title N       the window title of browser 1 to 4 (default 1)\n"
     "  --resume        open on the \"Continue Game\" dialog\n"
@@ -33,7 +33,9 @@ const char* const kPracticeUsage =
     "  --profile-name NAME  the browser profile's name, in Chromium browsers' titles\n"
     "  --toolbar PIXELS  the height of the toolbars over the page at 100 %, 0 to 400\n"
     "                  (default: the browser's own)\n"
-    "  --maximized     open maximized\n";
+    "  --maximized     open maximized\n"
+    "  --position X,Y  open with the window's top-left corner there on the virtual screen (other\n"
+    "                  monitors than the main one may lie at negative coordinates)\n";
 
 namespace {
 
@@ -84,7 +86,7 @@ ParsedOptions ParsePracticeOptions(const std::vector<std::string>& args) {
     }
     if (name != "--seed" && name != "--title" && name != "--start" && name != "--level" && name != "--animation" &&
         name != "--log" && name != "--scale" && name != "--zoom" && name != "--profile" && name != "--browser" &&
-        name != "--tabs" && name != "--profile-name" && name != "--toolbar")
+        name != "--tabs" && name != "--profile-name" && name != "--toolbar" && name != "--position")
       return Fail("unknown option \"" + name + "\"");
     if (i + 1 >= args.size()) return Fail(name + " needs a value");
     const std::string& value = args[++i];
@@ -130,6 +132,13 @@ ParsedOptions ParsePracticeOptions(const std::vector<std::string>& args) {
     } else if (name == "--profile-name") {
       if (value.empty()) return Fail("--profile-name needs a name");
       o.profileName = value;
+    } else if (name == "--position") {
+      const size_t comma = value.find(',');
+      int x = 0, y = 0;
+      if (comma == std::string::npos || !ParseNumber(std::string_view(value).substr(0, comma), -32000, 32000, x) ||
+          !ParseNumber(std::string_view(value).substr(comma + 1), -32000, 32000, y))
+        return Fail("--position needs X,Y, whole numbers from -32000 to 32000, not \"" + value + "\"");
+      o.position = std::make_pair(x, y);
     } else if (name == "--toolbar") {
       if (!ParseNumber(value, 0, 400, o.toolbarHeight))
         return Fail("--toolbar needs pixels from 0 to 400, not \"" + value + "\"");

@@ -1,12 +1,13 @@
 // The practice game's command line: --seed N, --title N, --resume, --start SCREEN, --level N,
 // --animation MS, --log FILE, --scale PERCENT, --zoom PERCENT, --profile FILE.icc, --browser NAME,
-// --tabs N, --profile-name NAME, --toolbar PIXELS, --maximized, --help.
+// --tabs N, --profile-name NAME, --toolbar PIXELS, --maximized, --position X,Y, --help.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "practice/page_scaler.h"
@@ -37,6 +38,7 @@ struct PracticeOptions {
   std::string profileName;   // the browser profile's name, shown in Chromium browsers' titles; empty: none
   int toolbarHeight = 0;     // the height of the toolbars over the page at 100 %; 0: the browser's own
   bool maximized = false;    // opens maximized
+  std::optional<std::pair<int, int>> position;  // the window's top-left corner on the virtual screen
   std::string logPath;     // empty: no log
   int scalePercent = 0;    // the display scaling to draw at; 0 follows the monitor's
   PageScale zoom;          // the browser's zoom: the page is drawn at the display scaling times this

@@ -8,6 +8,7 @@ export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="  # no Mono or Gecko installer prompts
 E2E_PIDS=()
 E2E_XVFB_PID=""
+E2E_XORG_PID=""
 
 e2e_log() { echo "[e2e] $*" >&2; }
 
@@ -16,6 +17,7 @@ e2e_cleanup() {
   for pid in "${E2E_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
   wineserver -k 2>/dev/null || true
   if [ -n "$E2E_XVFB_PID" ]; then kill "$E2E_XVFB_PID" 2>/dev/null || true; fi
+  if [ -n "$E2E_XORG_PID" ]; then kill "$E2E_XORG_PID" 2>/dev/null || true; fi
 }
 trap e2e_cleanup EXIT
 
@@ -35,6 +37,76 @@ e2e_start_display() {
   rm -f "$fifo"
   export DISPLAY=":$n"
   e2e_log "Xvfb on $DISPLAY"
+}
+
+# Starts Xorg with the dummy video driver on a free display: two outputs of 1280 x 1024, the primary
+# (DUMMY0) and a second one (DUMMY1), which Wine sees as two monitors. The second is placed with
+# e2e_place_second_monitor. Xvfb gives Wine only one.
+e2e_start_two_monitors() {
+  local dir fifo n
+  dir=$(mktemp -d)
+  cat >"$dir/xorg.conf" <<'CONF'
+Section "ServerFlags"
+  Option "AutoAddDevices" "false"
+  Option "AutoAddGPU" "false"
+EndSection
+Section "Device"
+  Identifier "dummy"
+  Driver "dummy"
+  VideoRam 64000
+  Option "Monitor-DUMMY0" "primary"
+  Option "Monitor-DUMMY1" "second"
+EndSection
+Section "Monitor"
+  Identifier "primary"
+  HorizSync 5.0-1000.0
+  VertRefresh 5.0-200.0
+  Modeline "1280x1024" 108.00 1280 1328 1440 1688 1024 1025 1028 1066 +hsync +vsync
+  Option "PreferredMode" "1280x1024"
+  Option "Position" "0 0"
+  Option "Primary" "true"
+EndSection
+Section "Monitor"
+  Identifier "second"
+  HorizSync 5.0-1000.0
+  VertRefresh 5.0-200.0
+  Modeline "1280x1024" 108.00 1280 1328 1440 1688 1024 1025 1028 1066 +hsync +vsync
+  Option "PreferredMode" "1280x1024"
+  Option "Position" "1280 0"
+EndSection
+Section "Screen"
+  Identifier "screen"
+  Device "dummy"
+  Monitor "primary"
+  DefaultDepth 24
+  SubSection "Display"
+    Depth 24
+    Virtual 2560 1024
+  EndSubSection
+EndSection
+CONF
+  fifo="$dir/displayfd"
+  mkfifo "$fifo"
+  Xorg -config "$dir/xorg.conf" -displayfd 3 -noreset -nolisten tcp -sharevts -novtswitch -logfile "$dir/xorg.log" \
+    3>"$fifo" >/dev/null 2>&1 &
+  E2E_XORG_PID=$!
+  read -r -t 30 n <"$fifo" || { e2e_log "Xorg did not start (log: $dir/xorg.log)"; return 1; }
+  export DISPLAY=":$n"
+  # The driver reports the second output disconnected: it is given its mode by hand.
+  xrandr --newmode second 108.00 1280 1328 1440 1688 1024 1025 1028 1066 +hsync +vsync 2>/dev/null
+  xrandr --addmode DUMMY1 second
+  e2e_log "Xorg with two monitors on $DISPLAY"
+}
+
+# Places the second monitor right of the primary (right) or left of it (left), where Wine gives it
+# negative coordinates (the primary is always at 0,0 there).
+e2e_place_second_monitor() {
+  local second=1280
+  [ "$1" = left ] && second=0
+  xrandr --output DUMMY1 --mode second --pos "${second}x0" --output DUMMY0 --pos "$((1280 - second))x0" --primary
+  # Wine reads the monitors as the X server reports them once the change has gone through.
+  placed() { xrandr --listmonitors | grep -q "DUMMY1 1280/[0-9]*x1024/[0-9]*+$second+0" && xdpyinfo | grep -q '2560x1024 pixels'; }
+  e2e_wait_for 10 placed || { e2e_log "the second monitor did not come up"; return 1; }
 }
 
 # Makes the Wine prefix once (the first start takes a while).
@@ -57,6 +129,17 @@ e2e_use_dpi() {
   wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
   wineserver -w 2>/dev/null || true
   e2e_log "Wine at $dpi DPI in $WINEPREFIX"
+}
+
+# Wine without a window manager leaves the windows it manages as the X server has them: a window
+# maximized by its program is put back at its old size at once. Unmanaged, Wine places its windows
+# itself, as Windows does, and a maximized window stays maximized. In a prefix of its own.
+e2e_use_unmanaged_windows() {
+  export WINEPREFIX="$E2E_ROOT/build/wineprefix-unmanaged"
+  e2e_wine_ready
+  wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
+  wineserver -w 2>/dev/null || true
+  e2e_log "Wine places its windows itself in $WINEPREFIX"
 }
 
 # Gives the monitor the colour profile NAME, made in code by the native build's write_profile

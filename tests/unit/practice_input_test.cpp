@@ -160,6 +160,50 @@ TEST(PracticeOptionsParse, GoodCommandLines) {
   }
 }
 
+TEST(PracticeOptionsParse, EachBrowserItPosesAsTitlesAndDrawsAsThatBrowserDoes) {
+  const std::string page = "Stack'em HD | Free Online Matching Puzzle Game | Pogo";
+  struct Case {
+    std::vector<std::string> args;
+    std::string title;
+    const char* frameClass;
+    bool pageArea;
+  } cases[] = {
+      {{"--browser", "chrome"}, page + " - Google Chrome", "Chrome_WidgetWin_1", true},
+      {{"--browser", "chrome", "--profile-name", "Person 1", "--tabs", "5"}, page + " - Person 1 - Google Chrome",
+       "Chrome_WidgetWin_1", true},
+      {{"--browser", "edge", "--tabs", "2"}, page + " and 1 more page - Microsoft\u200BEdge", "Chrome_WidgetWin_1", true},
+      {{"--browser", "edge", "--tabs", "4", "--profile-name", "Work", "--title", "3"},
+       "undefined and 3 more pages - Work - Microsoft\u200BEdge", "Chrome_WidgetWin_1", true},
+      {{"--browser", "brave", "--title", "2"}, page + " - Brave", "Chrome_WidgetWin_1", true},
+      {{"--browser", "opera"}, page + " - Opera", "Chrome_WidgetWin_1", true},
+      {{"--browser", "vivaldi"}, page + " - Vivaldi", "Chrome_WidgetWin_1", true},
+      {{"--browser", "chromium", "--title", "4"}, "undefined - Chromium", "Chrome_WidgetWin_1", true},
+      {{"--browser", "firefox", "--profile-name", "default", "--tabs", "3"}, page + " \u2014 Mozilla Firefox",
+       "MozillaWindowClass", false},
+  };
+  for (const Case& c : cases) {
+    const ParsedOptions p = ParsePracticeOptions(c.args);
+    ASSERT_TRUE(p.options) << p.error;
+    EXPECT_EQ(WindowTitle(*p.options), c.title);
+    EXPECT_STREQ(FrameClass(*p.options), c.frameClass);
+    EXPECT_EQ(HasPageArea(*p.options), c.pageArea);
+  }
+  // Chromium browsers draw at the display scaling times the zoom; Firefox in whole sixtieths of a
+  // page pixel per screen pixel: 133 % is 45 of them at 100 %, 110 % 36 at 150 % (40 / 1.1 = 36.4).
+  const auto scaleOf = [](std::vector<std::string> args, int display) {
+    return PageScaleAt(*ParsePracticeOptions(args).options, display);
+  };
+  EXPECT_EQ(scaleOf({"--zoom", "110"}, 150), PageScale(165));
+  EXPECT_EQ(scaleOf({"--browser", "firefox", "--zoom", "133"}, 100), PageScale(4, 3));
+  EXPECT_EQ(scaleOf({"--browser", "firefox", "--zoom", "110"}, 150), PageScale(60, 36));
+  EXPECT_EQ(scaleOf({"--browser", "firefox"}, 175), PageScale(60, 34));
+  EXPECT_EQ(ToolbarHeight(*ParsePracticeOptions({"--browser", "firefox"}).options, 64), 86);
+  EXPECT_EQ(ToolbarHeight(*ParsePracticeOptions({"--browser", "firefox", "--toolbar", "120"}).options, 64), 120);
+  EXPECT_EQ(ToolbarHeight(*ParsePracticeOptions({"--browser", "edge"}).options, 64), 64);
+  EXPECT_TRUE(ParsePracticeOptions({"--maximized"}).options->maximized);
+  EXPECT_EQ(ParsePracticeOptions({"--position", "-1240,40"}).options->position, std::make_pair(-1240, 40));
+}
+
 TEST(PracticeOptionsParse, BadCommandLinesSayWhatIsWrong) {
   struct Case {
     std::vector<std::string> args;
@@ -184,6 +228,13 @@ TEST(PracticeOptionsParse, BadCommandLinesSayWhatIsWrong) {
       {{"--profile", ""}, "--profile needs a file name"},
       {{"--zoom", "24"}, "--zoom needs a percentage from 25 to 500, not \"24\""},
       {{"--zoom", "80.5"}, "--zoom needs a percentage from 25 to 500, not \"80.5\""},
+      {{"--browser", "safari"},
+       "--browser needs one of chrome, torch, edge, brave, opera, vivaldi, chromium, firefox, not \"safari\""},
+      {{"--tabs", "0"}, "--tabs needs a number from 1 to 999, not \"0\""},
+      {{"--profile-name", ""}, "--profile-name needs a name"},
+      {{"--toolbar", "401"}, "--toolbar needs pixels from 0 to 400, not \"401\""},
+      {{"--position", "40"}, "--position needs X,Y, whole numbers from -32000 to 32000, not \"40\""},
+      {{"--position", "40,x"}, "--position needs X,Y, whole numbers from -32000 to 32000, not \"40,x\""},
   };
   for (const Case& c : cases) {
     const ParsedOptions p = ParsePracticeOptions(c.args);

@@ -15,15 +15,17 @@ namespace vorlint::practice::win32 {
 
 namespace {
 
-constexpr wchar_t kFrameClass[] = L"StackemPracticeBrowser";
 constexpr wchar_t kPageClass[] = L"Chrome_RenderWidgetHostHWND";
 // Lengths of the window at 100 % display scaling.
-// The address-bar strip above the page, inside the frame's client area.
+// The address-bar strip above a page-area child, inside the frame's client area (--toolbar changes
+// it, and a browser without a page area has its own).
 constexpr int kStripHeight = 64;
 constexpr int kAddressMargin = 14;
 constexpr int kAddressIndent = 96;
 constexpr int kAddressTextHeight = 15;
 // The page area the window opens with: not the game's size, so a player has to fit it.
+constexpr int kOpeningLeft = 40;
+constexpr int kOpeningTop = 40;
 constexpr int kOpeningPageWidth = 960;
 constexpr int kOpeningPageHeight = 680;
 constexpr UINT_PTR kFrameTimer = 1;
@@ -74,27 +76,35 @@ void PracticeWindow::Log(const std::string& line) {
 }
 
 bool PracticeWindow::Create(int showCommand) {
+  const std::wstring frameClassName = Widen(FrameClass(options_));
   WNDCLASSEXW frameClass{};
   frameClass.cbSize = sizeof frameClass;
   frameClass.lpfnWndProc = &WindowProc<PracticeWindow, &PracticeWindow::OnFrame>;
   frameClass.hInstance = instance_;
   frameClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
   frameClass.hIcon = LoadIconA(nullptr, IDI_APPLICATION);
-  frameClass.lpszClassName = kFrameClass;
-  WNDCLASSEXW pageClass{};
-  pageClass.cbSize = sizeof pageClass;
-  pageClass.lpfnWndProc = &WindowProc<PracticeWindow, &PracticeWindow::OnPage>;
-  pageClass.hInstance = instance_;
-  pageClass.hCursor = LoadCursorA(nullptr, IDC_HAND);
-  pageClass.lpszClassName = kPageClass;
-  if (RegisterClassExW(&frameClass) == 0 || RegisterClassExW(&pageClass) == 0) return false;
+  frameClass.lpszClassName = frameClassName.c_str();
+  if (RegisterClassExW(&frameClass) == 0) return false;
+  if (HasPageArea(options_)) {
+    WNDCLASSEXW pageClass{};
+    pageClass.cbSize = sizeof pageClass;
+    pageClass.lpfnWndProc = &WindowProc<PracticeWindow, &PracticeWindow::OnPage>;
+    pageClass.hInstance = instance_;
+    pageClass.hCursor = LoadCursorA(nullptr, IDC_HAND);
+    pageClass.lpszClassName = kPageClass;
+    if (RegisterClassExW(&pageClass) == 0) return false;
+  }
 
   const DWORD style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
-  frame_ = CreateWindowExW(0, kFrameClass, Widen(WindowTitle(options_)).c_str(), style, 40, 40,
+  const int left = options_.position ? options_.position->first : kOpeningLeft;
+  const int top = options_.position ? options_.position->second : kOpeningTop;
+  frame_ = CreateWindowExW(0, frameClassName.c_str(), Widen(WindowTitle(options_)).c_str(), style, left, top,
                            kOpeningPageWidth, kOpeningPageHeight, nullptr, nullptr, instance_, this);
   if (frame_ == nullptr) return false;
-  page_ = CreateWindowExW(0, kPageClass, L"", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, frame_, nullptr, instance_, this);
-  if (page_ == nullptr) return false;
+  if (HasPageArea(options_)) {
+    page_ = CreateWindowExW(0, kPageClass, L"", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, frame_, nullptr, instance_, this);
+    if (page_ == nullptr) return false;
+  }
   SetScale(options_.scalePercent != 0 ? options_.scalePercent : MulDiv(vorlint::win32::DpiOfWindow(frame_), 100,
                                                                         vorlint::win32::kBaseDpi));
   // The opening size at that scaling; the frame is measured, as the system draws it at this DPI.
@@ -102,11 +112,11 @@ bool PracticeWindow::Create(int showCommand) {
   GetWindowRect(frame_, &outer);
   GetClientRect(frame_, &client);
   SetWindowPos(frame_, nullptr, 0, 0, outer.right - outer.left - client.right + Scaled(kOpeningPageWidth),
-               outer.bottom - outer.top - client.bottom + Scaled(kOpeningPageHeight + kStripHeight),
+               outer.bottom - outer.top - client.bottom + Scaled(kOpeningPageHeight + Toolbar()),
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   LayOut();
   SetTimer(frame_, kFrameTimer, kFrameTimerMs, nullptr);
-  ShowWindow(frame_, showCommand);
+  ShowWindow(frame_, options_.maximized ? SW_SHOWMAXIMIZED : showCommand);
   UpdateWindow(frame_);
   return true;
 }
@@ -125,6 +135,12 @@ LRESULT PracticeWindow::OnFrame(HWND window, UINT message, WPARAM wParam, LPARAM
     case WM_TIMER:
       if (wParam == kFrameTimer) Refresh();
       return 0;
+    case WM_LBUTTONDOWN:
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONUP:
+      // Without a page-area child the frame's client area below the toolbars is the page.
+      if (page_ == nullptr) return OnPage(window, message, wParam, MAKELPARAM(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam) - Scaled(Toolbar())));
+      return DefWindowProcW(window, message, wParam, lParam);
     case WM_ERASEBKGND:
       return 1;
     case WM_PAINT:
@@ -162,13 +178,19 @@ LRESULT PracticeWindow::OnPage(HWND window, UINT message, WPARAM wParam, LPARAM 
       return 0;
     case WM_ERASEBKGND:
       return 1;
-    case WM_PAINT:
-      PaintPage(window);
+    case WM_PAINT: {
+      ScopedPaint paint(window);
+      RECT client;
+      GetClientRect(window, &client);
+      PaintPage(paint.dc(), client);
       return 0;
+    }
     default:
       return DefWindowProcW(window, message, wParam, lParam);
   }
 }
+
+int PracticeWindow::Toolbar() const { return ToolbarHeight(options_, kStripHeight); }
 
 int PracticeWindow::Scaled(int length) const { return ScaledLength(length, percent_); }
 
@@ -191,20 +213,27 @@ void PracticeWindow::OnDpiChanged(int dpi, const RECT& suggested) {
 }
 
 void PracticeWindow::LayOut() {
-  if (frame_ == nullptr || page_ == nullptr) return;
-  RECT client;
-  GetClientRect(frame_, &client);
-  const int strip = Scaled(kStripHeight);
-  MoveWindow(page_, 0, strip, client.right, std::max(0L, client.bottom - strip), TRUE);
+  if (frame_ == nullptr) return;
+  if (page_ != nullptr) {
+    const RECT page = PageInFrame();
+    MoveWindow(page_, page.left, page.top, page.right - page.left, page.bottom - page.top, TRUE);
+  }
   InvalidateRect(frame_, nullptr, FALSE);
   LogPagePlace();
 }
 
+RECT PracticeWindow::PageInFrame() const {
+  RECT client;
+  GetClientRect(frame_, &client);
+  const LONG strip = Scaled(Toolbar());
+  return RECT{0, std::min(strip, client.bottom), client.right, client.bottom};
+}
+
 void PracticeWindow::LogPagePlace() {
   // A minimized window has no page on the screen to tell of.
-  if (page_ == nullptr || IsIconic(frame_)) return;
-  RECT r;
-  GetWindowRect(page_, &r);
+  if (frame_ == nullptr || IsIconic(frame_)) return;
+  RECT r = PageInFrame();
+  MapWindowPoints(frame_, nullptr, reinterpret_cast<POINT*>(&r), 2);
   if (EqualRect(&r, &loggedPage_)) return;
   loggedPage_ = r;
   Log("page " + std::to_string(r.left) + "," + std::to_string(r.top) + " " + std::to_string(r.right - r.left) + "," +
@@ -213,7 +242,13 @@ void PracticeWindow::LogPagePlace() {
 
 void PracticeWindow::Refresh() {
   game_.Advance(Now());
-  if (!painted_ || game_.Version() != paintedVersion_ || game_.Animating()) InvalidateRect(page_, nullptr, FALSE);
+  if (painted_ && game_.Version() == paintedVersion_ && !game_.Animating()) return;
+  if (page_ != nullptr) {
+    InvalidateRect(page_, nullptr, FALSE);
+  } else {
+    const RECT page = PageInFrame();
+    InvalidateRect(frame_, &page, FALSE);
+  }
 }
 
 void PracticeWindow::PaintFrame(HWND window) {
@@ -221,7 +256,15 @@ void PracticeWindow::PaintFrame(HWND window) {
   HDC dc = paint.dc();
   RECT client;
   GetClientRect(window, &client);
-  RECT strip = {0, 0, client.right, Scaled(kStripHeight)};
+  if (page_ == nullptr) {
+    // The page itself, below the toolbars.
+    const RECT page = PageInFrame();
+    const int saved = SaveDC(dc);
+    SetViewportOrgEx(dc, page.left, page.top, nullptr);
+    PaintPage(dc, RECT{0, 0, page.right - page.left, page.bottom - page.top});
+    RestoreDC(dc, saved);
+  }
+  RECT strip = {0, 0, client.right, Scaled(Toolbar())};
   const GdiObject<HBRUSH> toolbar(CreateSolidBrush(RGB(60, 64, 67)));
   FillRect(dc, &strip, toolbar.get());
   const LONG indent = Scaled(kAddressIndent);
@@ -236,7 +279,7 @@ void PracticeWindow::PaintFrame(HWND window) {
   DrawTextA(dc, kAddress, -1, &text, DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_END_ELLIPSIS | DT_NOPREFIX);
 }
 
-void PracticeWindow::PaintPage(HWND window) {
+void PracticeWindow::PaintPage(HDC dc, const RECT& client) {
   game_.Advance(Now());
   if (!painted_ || game_.Version() != paintedVersion_ || game_.Animating()) {
     RenderScene(game_.SceneNow(), canvas_);
@@ -249,8 +292,6 @@ void PracticeWindow::PaintPage(HWND window) {
     painted_ = true;
   }
   const bool scaled = !PageScaleNow().IsOne();
-  ScopedPaint paint(window);
-  HDC dc = paint.dc();
   const LONG width = scaled ? scaled_.Width() : kPageWidth, height = scaled ? scaled_.Height() : kPageHeight;
   BITMAPINFO info{};
   info.bmiHeader.biSize = sizeof info.bmiHeader;
@@ -262,8 +303,6 @@ void PracticeWindow::PaintPage(HWND window) {
   // 0x00RRGGBB in memory is the BGRx byte order of a 32-bit DIB: copied one to one.
   SetDIBitsToDevice(dc, 0, 0, width, height, 0, 0, 0, height,
                     scaled ? scaled_.pixels().data() : ShownPage().pixels().data(), &info, DIB_RGB_COLORS);
-  RECT client;
-  GetClientRect(window, &client);
   const RECT right = {width, 0, client.right, client.bottom};
   const RECT below = {0, height, std::min(client.right, width), client.bottom};
   FillRect(dc, &right, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));

@@ -1,6 +1,8 @@
-// The practice game's window on Windows: a top-level window with the game's browser title, a
-// painted address-bar strip at the top of its client area, and below it the page-area child of
-// class "Chrome_RenderWidgetHostHWND" that shows the game's page at its top-left. As a browser, it
+// The practice game's window on Windows: a top-level window with the game's browser title (or the
+// title and window class of the browser it poses as), a painted address-bar strip at the top of
+// its client area, and below it the page-area child of class "Chrome_RenderWidgetHostHWND" that
+// shows the game's page at its top-left; posing as Firefox, no child: the frame shows the page
+// below its toolbar strip itself. As a browser, it
 // draws everything at the display scaling of its monitor (or --scale): at 100 % the page pixel
 // for pixel, at 125 % enlarged with smoothing and clicks mapped back to the page.
 #pragma once
@@ -47,9 +49,14 @@ class PracticeWindow {
   void LayOut();
   void LogPagePlace();
   void PaintFrame(HWND window);
-  void PaintPage(HWND window);
-  // The page's scale: the display scaling times the browser's zoom.
-  PageScale PageScaleNow() const { return PageScale(percent_).Times(options_.zoom); }
+  // Paints the page at the top-left of `client`, white beyond it.
+  void PaintPage(HDC dc, const RECT& client);
+  // The toolbar strip's height at 100 %.
+  int Toolbar() const;
+  // Where the page area is in the frame's client area: below the toolbar strip.
+  RECT PageInFrame() const;
+  // The page's scale: the display scaling times the browser's zoom, as the browser rounds it.
+  PageScale PageScaleNow() const { return PageScaleAt(options_, percent_); }
   // Redraws the page when the game looks different now.
   void Refresh();
   // Draws the canvas into shown_ in profile_, each colour converted once by the system's colour
@@ -73,7 +80,7 @@ class PracticeWindow {
   uint64_t paintedVersion_ = 0;
   bool painted_ = false;
   HWND frame_ = nullptr;
-  HWND page_ = nullptr;
+  HWND page_ = nullptr;  // none posing as a browser without a page area
   RECT loggedPage_{};
 };
 
