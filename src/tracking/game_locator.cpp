@@ -1,7 +1,6 @@
 #include "tracking/game_locator.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "base/checked_math.h"
 #include "tracking/game_window.h"
