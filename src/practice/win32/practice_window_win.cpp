@@ -138,8 +138,10 @@ LRESULT PracticeWindow::OnFrame(HWND window, UINT message, WPARAM wParam, LPARAM
     case WM_LBUTTONDOWN:
     case WM_MOUSEMOVE:
     case WM_LBUTTONUP:
-      // Without a page-area child the frame's client area below the toolbars is the page.
-      if (page_ == nullptr) return OnPage(window, message, wParam, MAKELPARAM(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam) - Scaled(Toolbar())));
+      // Without a page-area child the frame's client area below the toolbars is the page; a drag
+      // that began there keeps the mouse wherever it goes.
+      if (page_ == nullptr && (GET_Y_LPARAM(lParam) >= Scaled(Toolbar()) || GetCapture() == window))
+        return OnPage(window, message, wParam, MAKELPARAM(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam) - Scaled(Toolbar())));
       return DefWindowProcW(window, message, wParam, lParam);
     case WM_ERASEBKGND:
       return 1;
