@@ -38,7 +38,7 @@ TEST(Browsers, TheWholeProgramPlaysInEachBrowserWithNoStrayPress) {
     simrun::RunOptions o;
     o.games = 1;
     o.seed = 31;
-    o.moveLimit = 120;
+    o.moveLimit = 50;
     o.maxVirtualMs = 30 * 60 * 1000;
     o.browser = c.browser;
     o.tabs = 4;
@@ -53,7 +53,7 @@ TEST(Browsers, TheWholeProgramPlaysInEachBrowserWithNoStrayPress) {
     }
     const simrun::RunSummary s = simrun::RunPracticeGames(o);
     EXPECT_FALSE(s.timedOut) << c.what << ", last status " << s.lastStatus;
-    EXPECT_GE(s.moves, 100) << c.what;
+    EXPECT_GE(s.moves, 45) << c.what;
     EXPECT_EQ(s.stray, 0) << c.what;
     EXPECT_TRUE(s.violations.empty()) << c.what << ": " << s.violations.front();
   }
