@@ -1,6 +1,10 @@
 #include "tracking/zoom_finder.h"
 
-#include "tracking/game_evidence.h"
+#include <algorithm>
+#include <array>
+#include <compare>
+
+#include "board/board_reader.h"
 #include "vision/button_checks.h"
 
 namespace vorlint {
@@ -8,8 +12,8 @@ namespace vorlint {
 namespace {
 
 // A dialog whose two points both lie this close to the game origin is drawn nearly alike at
-// neighbouring zoom steps (a step moves them by a pixel or two): it shows the game, but not at
-// which of those zooms.
+// neighbouring zoom steps (a step moves them by a pixel or two): it shows the game, but is the
+// weakest evidence of the zoom.
 constexpr int32_t kNearOrigin = 100;
 
 bool NearOrigin(const ButtonCheck& check) {
@@ -17,28 +21,101 @@ bool NearOrigin(const ButtonCheck& check) {
          check.b.at.y < kNearOrigin;
 }
 
+// What a capture shows of the game at one zoom. Sights compare by strength first, then by how
+// well the evidence shows: the larger fits the capture better.
+struct Sight {
+  enum Strength : int32_t { kNothing, kDialogByOrigin, kDialog, kBoard };
+  int32_t strength = kNothing;
+  // A dialog: fewer stray pixels at its points, then more pixels around them (FitOfCheck); the
+  // board: more tiles read.
+  std::array<int32_t, 2> fit{};
+  friend constexpr auto operator<=>(const Sight&, const Sight&) = default;
+};
+
+Sight SightOf(const GameScreen& screen) {
+  if (const ButtonCheck* check = FirstMatchingCheck(screen)) {
+    const CheckFit fit = FitOfCheck(screen, *check);
+    return Sight{NearOrigin(*check) ? Sight::kDialogByOrigin : Sight::kDialog, {-fit.stray, fit.around}};
+  }
+  const BoardLook look = LookAtBoard(screen);
+  if (look.verdict.Playable()) return Sight{Sight::kBoard, {look.verdict.ready.tileCount, 0}};
+  return Sight{};
+}
+
+// The search over one capture: what each zoom step shows, looked at once each.
+class ZoomSearch {
+ public:
+  ZoomSearch(const Image& capture, Point origin, DisplayScale display, const ZoomLadder& ladder,
+             const GameColors& colors)
+      : capture_(capture), origin_(origin), display_(display), ladder_(ladder), candidates_(colors.Candidates()) {}
+
+  // The sight at `zoom`, in the best of the colours the game may show.
+  Sight At(BrowserZoom zoom) {
+    const size_t step = StepOf(zoom);
+    if (step < seen_.size() && seen_[step]) return *seen_[step];
+    Sight best;
+    const GamePlace place{origin_, ladder_.ScaleAt(display_, zoom)};
+    for (const ShownColors* shown : candidates_) best = std::max(best, SightOf(GameScreen{capture_, place, shown}));
+    if (step < seen_.size()) seen_[step] = best;
+    return best;
+  }
+
+  // `zoom` shows the game: of it and the unbroken run of neighbouring steps on either side that
+  // show the game too, the one that shows it best; nothing when two show it equally well. Where a
+  // neighbour matches what the capture holds by chance, less of the evidence shows there than at
+  // the zoom the page is drawn at.
+  std::optional<BrowserZoom> Settle(BrowserZoom zoom) {
+    const size_t step = StepOf(zoom);
+    if (step >= ladder_.steps.size()) return zoom;  // not a step of this browser: no neighbours
+    size_t first = step, last = step;
+    while (first > 0 && At(ladder_.steps[first - 1]).strength != Sight::kNothing) --first;
+    while (last + 1 < ladder_.steps.size() && At(ladder_.steps[last + 1]).strength != Sight::kNothing) ++last;
+    size_t best = step;
+    bool tied = false;
+    for (size_t i = first; i <= last; ++i) {
+      // Two steps the browser draws at one scale are the same drawing: no rivals.
+      if (i == best || ScaleOf(i) == ScaleOf(best)) continue;
+      const std::strong_ordering order = At(ladder_.steps[i]) <=> At(ladder_.steps[best]);
+      if (order > 0) {
+        best = i;
+        tied = false;
+      } else if (order == 0) {
+        tied = true;
+      }
+    }
+    if (tied) return std::nullopt;
+    return ladder_.steps[best];
+  }
+
+ private:
+  DisplayScale ScaleOf(size_t step) const { return ladder_.ScaleAt(display_, ladder_.steps[step]); }
+  // The index of `zoom` among the ladder's steps; the ladder's size when it is none of them.
+  size_t StepOf(BrowserZoom zoom) const {
+    return static_cast<size_t>(std::find(ladder_.steps.begin(), ladder_.steps.end(), zoom) - ladder_.steps.begin());
+  }
+
+  const Image& capture_;
+  Point origin_;
+  DisplayScale display_;
+  const ZoomLadder& ladder_;
+  ColorCandidates candidates_;
+  std::array<std::optional<Sight>, ZoomLadder::SearchOrder{}.list.size()> seen_{};
+};
+
 }  // namespace
 
 std::optional<BrowserZoom> FindZoom(const Image& capture, Point origin, DisplayScale display, BrowserZoom current,
                                     const ZoomLadder& ladder, const GameColors& colors) {
-  std::optional<BrowserZoom> nearOriginOnly;
-  const ColorCandidates candidates = colors.Candidates();
-  const auto tellsZoom = [&](BrowserZoom zoom) {
-    const GamePlace zoomed{origin, ladder.ScaleAt(display, zoom)};
-    for (const ShownColors* shown : candidates) {
-      const GameScreen screen{capture, zoomed, shown};
-      if (!ShowsGameSurely(screen)) continue;
-      const ButtonCheck* check = FirstMatchingCheck(screen);
-      if (check == nullptr || !NearOrigin(*check)) return true;
-      if (!nearOriginOnly) nearOriginOnly = zoom;
-    }
-    return false;
-  };
-  if (tellsZoom(current)) return current;
-  for (const BrowserZoom& zoom : ladder.InSearchOrder())
-    if (zoom != current && tellsZoom(zoom)) return zoom;
-  // Only a dialog by the origin: the first zoom that shows it, the current one if it does.
-  return nearOriginOnly;
+  ZoomSearch search(capture, origin, display, ladder, colors);
+  const ZoomLadder::SearchOrder order = ladder.InSearchOrder();
+  // The zoom it is read at first, then the others outward from the default; the strongest
+  // evidence anywhere before a dialog by the origin.
+  for (const int32_t atLeast : {int32_t{Sight::kDialog}, int32_t{Sight::kDialogByOrigin}}) {
+    if (search.At(current).strength >= atLeast) return search.Settle(current);
+    for (const BrowserZoom& zoom : order)
+      if (zoom != current && search.At(zoom).strength >= atLeast) return search.Settle(zoom);
+  }
+  return std::nullopt;
 }
 
 }  // namespace vorlint

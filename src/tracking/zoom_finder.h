@@ -16,11 +16,14 @@ namespace vorlint {
 // The zoom step of `ladder` at which `capture` shows the game surely (ShowsGameSurely), for a game
 // whose origin is `origin` on a display at `display`, as read at the zoom `current`: `current`
 // first, then the steps in the ladder's search order; nothing when no zoom shows it. Each zoom is
-// tried at the scale the ladder gives for it. A dialog
-// whose points lie by the game origin (the back arrow) shows the game at several neighbouring
-// zooms alike: it decides only when no zoom shows better evidence. Arithmetic beyond the 32-bit
-// range is a StepFault. At each zoom the capture is compared with each of the references the game
-// may show (colors.Candidates()): the search is as sure of the colours as of the zoom.
+// tried at the scale the ladder gives for it. The first zoom that shows the game is not taken as
+// it is: a neighbouring step may show it too by chance, so of the unbroken run of neighbouring
+// steps that show the game the one that shows the most of it wins (a board over a dialog, more
+// tiles read, more of the pixels around a dialog's points), and none when two show it equally well.
+// A dialog whose points lie by the game origin (the back arrow) decides only when no zoom shows
+// better evidence. Arithmetic beyond the 32-bit range is a StepFault. At each zoom the capture is
+// compared with each of the references the game may show (colors.Candidates()): the search is as
+// sure of the colours as of the zoom.
 std::optional<BrowserZoom> FindZoom(const Image& capture, Point origin, DisplayScale display, BrowserZoom current,
                                     const ZoomLadder& ladder, const GameColors& colors);
 

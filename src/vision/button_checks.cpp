@@ -103,6 +103,26 @@ const ButtonCheck* FirstMatchingCheck(const GameScreen& screen) {
   return nullptr;
 }
 
+CheckFit FitOfCheck(const GameScreen& screen, const ButtonCheck& check) {
+  CheckFit fit;
+  for (const SamplePoint* point : {&check.a, &check.b}) {
+    const PixelSamples samples = screen.SamplesAt(point->at.x, point->at.y);
+    for (int32_t i = 0; i < samples.count; ++i) {
+      bool near = false;
+      for (int r = 0; r < point->count; ++r)
+        near = near || ColorNear(samples.colors[static_cast<size_t>(i)],
+                                 screen.Shown(point->references[static_cast<size_t>(r)]), check.tolerance);
+      fit.stray += near ? 0 : 1;
+    }
+    for (int32_t dy = -1; dy <= 1; ++dy)
+      for (int32_t dx = -1; dx <= 1; ++dx) {
+        const SamplePoint around{{point->at.x + dx, point->at.y + dy}, point->references, point->count};
+        fit.around += ShowsPure(screen, around, check.tolerance) ? 1 : 0;
+      }
+  }
+  return fit;
+}
+
 std::vector<Color> DialogReferenceColors() {
   std::vector<Color> colors;
   for (const ButtonCheck& check : kButtonChecks)

@@ -39,6 +39,21 @@ bool TwoPointTest(const GameScreen& screen, const SamplePoint& a, const SamplePo
 // The first check in table order that the screen shows, or nullptr.
 const ButtonCheck* FirstMatchingCheck(const GameScreen& screen);
 
+// How fully the screen shows a check it matches, to compare the scales at which it matches.
+// Only a comparison between scales means anything, and only the nearest pixels take part: the
+// farther from its points, the likelier a pixel lies across an edge of the dialog at the scale it
+// is drawn at too.
+struct CheckFit {
+  // The screen pixels that show the two points and match none of their point's references: none
+  // where the points lie inside areas of their colours, at the scale the page is drawn at; a
+  // scale that matches by chance at an edge has some of them show a blend.
+  int32_t stray = 0;
+  // Of the page pixels right around the points (the 3 x 3 of each), those that show a reference
+  // of their point.
+  int32_t around = 0;
+};
+CheckFit FitOfCheck(const GameScreen& screen, const ButtonCheck& check);
+
 // Every reference colour of the table, in table order (repeats kept).
 std::vector<Color> DialogReferenceColors();
 

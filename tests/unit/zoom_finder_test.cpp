@@ -4,7 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <optional>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "board/board_reader.h"
 #include "support/practice_page_image.h"
@@ -66,11 +70,84 @@ TEST(ZoomFinder, FindsTheZoomOfPracticePagesAndReadsThemAsAtTheTrueScale) {
       EXPECT_EQ(Decision(GameScreen{page.image, trueScale}), expected);
       // The program reads at the display scaling until it learns better.
       const std::optional<BrowserZoom> found = FindZoom(page.image, kOrigin, display, kDefaultZoom, ZoomLadder{kZoomSteps}, GameColors{});
+      // The back arrow by the origin looks alike at neighbouring zooms: it may find none.
+      if (p.screen == practice::Screen::Back && !found) continue;
       ASSERT_TRUE(found.has_value());
+      EXPECT_EQ(*found, s.zoom);
       EXPECT_EQ(Decision(GameScreen{page.image, GamePlace{kOrigin, display.Zoomed(*found)}}), expected);
-      // The back arrow by the origin looks alike at neighbouring zooms: only its decision counts.
-      if (p.screen != practice::Screen::Back) {
-        EXPECT_EQ(*found, s.zoom);
+    }
+  }
+}
+
+// Firefox's zoom steps; it lays the page out in whole sixtieths of a pixel.
+constexpr std::array<BrowserZoom, 16> kFirefoxSteps = {{
+    {3, 10}, {1, 2}, {67, 100}, {4, 5}, {9, 10}, {1, 1}, {11, 10}, {6, 5},
+    {133, 100}, {3, 2}, {17, 10}, {2, 1}, {12, 5}, {3, 1}, {4, 1}, {5, 1},
+}};
+
+std::string ZoomText(std::optional<BrowserZoom> zoom) {
+  return zoom ? std::to_string(zoom->ShownPercent()) + " %" : std::string("none");
+}
+
+// Every step of a browser's ladder, a page drawn there on a display at 100 %, looked for as the
+// program does: from the default zoom, and from each neighbouring step (the zoom the game was
+// read at before the player took one step). The search finds the step drawn, never a neighbour;
+// a page that does not read even at its own scale (a board at 25 %) is found nowhere. The back
+// arrow's two points lie by the origin and look alike at neighbouring steps: it may find none
+// where the pixels around them fit two steps equally, never the wrong one.
+TEST(ZoomFinder, FindsTheStepDrawnNeverANeighbourOnEveryLadder) {
+  struct Ladder {
+    const char* name;
+    ZoomLadder ladder;
+  } ladders[] = {{"Chromium", ZoomLadder{kZoomSteps}}, {"Firefox", ZoomLadder{kFirefoxSteps, ZoomRounding::Sixtieths}}};
+  struct Page {
+    practice::Screen screen;
+    int level;
+  } pages[] = {{practice::Screen::Back, 1}, {practice::Screen::LevelWon, 1}, {practice::Screen::Next, 1},
+               {practice::Screen::Board, 9}};
+  const DisplayScale display;
+  for (const Page& p : pages) {
+    const fixtures::PracticePage page(p.screen, 7, p.level);
+    for (const Ladder& l : ladders) {
+      const std::span<const BrowserZoom> steps = l.ladder.steps;
+      int32_t backFound = 0;
+      for (size_t i = 0; i < steps.size(); ++i) {
+        const DisplayScale scale = l.ladder.ScaleAt(display, steps[i]);
+        SCOPED_TRACE(std::string(l.name) + " " + std::to_string(steps[i].ShownPercent()) + " %, screen " +
+                     std::to_string(static_cast<int>(p.screen)));
+        const fixtures::PracticePageImage drawn =
+            page.At(kOrigin, practice::PageScale(scale.Numerator(), scale.Denominator()));
+        const std::string atTrueScale = Decision(GameScreen{drawn.image, GamePlace{kOrigin, scale}});
+        const bool reads = atTrueScale.rfind("status ", 0) != 0;
+        if (reads && p.screen == practice::Screen::Board) {
+          EXPECT_EQ(atTrueScale, PracticeBoardText(drawn.board));
+        }
+        std::vector<BrowserZoom> readFrom = {kDefaultZoom};
+        if (i > 0) readFrom.push_back(steps[i - 1]);
+        if (i + 1 < steps.size()) readFrom.push_back(steps[i + 1]);
+        for (const BrowserZoom current : readFrom) {
+          const std::optional<BrowserZoom> found =
+              FindZoom(drawn.image, kOrigin, display, current, l.ladder, GameColors{});
+          const bool right = found && *found == steps[i];
+          if (p.screen == practice::Screen::Back) {
+            EXPECT_TRUE(!found || right) << "read from " << ZoomText(current) << " found " << ZoomText(found);
+            backFound += right ? 1 : 0;
+          } else {
+            EXPECT_EQ(right, reads) << "read from " << ZoomText(current) << " found " << ZoomText(found);
+            EXPECT_TRUE(reads || !found) << "found " << ZoomText(found);
+          }
+          if (found) {
+            const GamePlace there{kOrigin, l.ladder.ScaleAt(display, *found)};
+            EXPECT_EQ(Decision(GameScreen{drawn.image, there}), atTrueScale);
+          }
+        }
+        // The back arrow drawn at 200 %, which the neighbouring 175 % matched as well.
+        if (p.screen == practice::Screen::Back && steps[i] == BrowserZoom{2, 1}) {
+          EXPECT_EQ(FindZoom(drawn.image, kOrigin, display, kDefaultZoom, l.ladder, GameColors{}), (BrowserZoom{2, 1}));
+        }
+      }
+      if (p.screen == practice::Screen::Back) {
+        EXPECT_GT(backFound, 0);
       }
     }
   }
