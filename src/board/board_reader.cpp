@@ -19,6 +19,10 @@ BoardVerdict AcceptBoard(const Board& scanned, BoardCell specialCell) {
   for (int32_t c = 1; c <= kBoardSize; ++c) {
     for (int32_t r = 1; r <= kBoardSize; ++r) {
       const TileKind kind = scanned.At(c, r);
+      if (kind == kUnclearCell) {
+        verdict.status = "Unclear animal: " + std::to_string(c) + "," + std::to_string(r);
+        return verdict;
+      }
       if (kind == kEmpty) {
         if (ready.topRow[c] > 0) {
           verdict.status = "Bad animal: " + std::to_string(c) + "," + std::to_string(r);
@@ -72,14 +76,14 @@ BoardLook LookAtBoard(const GameScreen& screen) {
     return look;
   }
   look.rowWarning = !SamplesAtPoint(screen, kRowWarningPoint).AnyNear(screen.Shown(kRowWarningColor), kTolerance);
-  const Palette palette = ShownPalette(screen);
+  const TileReferences references = ReferencesFor(ShownPalette(screen));
   Board scanned;
   BoardCell specialCell{-1, 0};
   for (int32_t c = 1; c <= kBoardSize; ++c) {
     for (int32_t r = 1; r <= kBoardSize; ++r) {
       const CellSight sight = ClassifyCell(SamplesAtPoint(screen, CellSampleA(c, r)),
-                                           SamplesAtPoint(screen, CellSampleB(c, r)), palette);
-      scanned.At(c, r) = sight.kind;
+                                           SamplesAtPoint(screen, CellSampleB(c, r)), references);
+      scanned.At(c, r) = sight.between ? kUnclearCell : sight.kind;
       if (sight.special) specialCell = BoardCell{c, r};
     }
   }

@@ -19,9 +19,14 @@ struct BoardVerdict {
   bool Playable() const { return status.empty(); }
 };
 
+// What a scanned grid holds for a cell whose samples lie between two kinds (CellSight::between):
+// never part of a board that can be played.
+constexpr TileKind kUnclearCell = -1;
+
 // Checks the cells in scan order (column by column, each top to bottom): an empty cell below a
-// tile of its column is a "Bad animal: C,R"; a board without tiles is "No animals". Empty cells
-// above a column's top tile are simply empty. Fills `topRow` and `tileCount` on the way.
+// tile of its column is a "Bad animal: C,R", a cell between two kinds wherever it lies an
+// "Unclear animal: C,R"; a board without tiles is "No animals". Empty cells above a column's top
+// tile are simply empty. Fills `topRow` and `tileCount` on the way.
 BoardVerdict AcceptBoard(const Board& scanned, BoardCell specialCell);
 
 // What the capture shows of the board.

@@ -22,22 +22,59 @@ extern const std::array<std::string_view, kStar + 1> TileNames;
 
 constexpr TileKind KindOfPaletteIndex(int index) { return static_cast<TileKind>((index - 1) % 6 + 1); }
 
+// How many levels two colour libraries may disagree by on one reference colour converted into a
+// monitor's profile: the browser converts the page with its own, the program its references with
+// the system's (Little CMS in the native builds). Measured on the game's 63 reference colours in
+// every profile made in code (lcms/made_profiles), Little CMS's 8-bit transforms against Windows'
+// colour management as Wine runs it (which gives the exactly rounded result): at most 1 level; and
+// Little CMS against Chromium's own conversion: within 1 level as well.
+constexpr int32_t kConversionError = 1;
+
+// By how many levels a sample must be nearer to the references of one kind than to those of
+// another before it counts as that kind, where a monitor's profile brings the two within the reach
+// of one sample. Each of the two distances the program measures may be off by kConversionError
+// from the distance to the colour the browser actually drew, so their difference by twice that:
+// a lead of one level more is a lead in the browser's colours too.
+constexpr int32_t kKindMargin = 2 * kConversionError + 1;
+
+// The palette as the screen shows it, and which of its entries one sample could take for another.
+struct TileReferences {
+  Palette colors{};
+  // Per entry, a bit for every entry of another kind (the star among them) so near it that one
+  // sample lies within the comparison's reach of both: every channel within twice the tolerance.
+  // None at sRGB, nor wherever the monitor keeps the kinds apart.
+  std::array<uint32_t, kPaletteSize> rivals{};
+};
+TileReferences ReferencesFor(const Palette& palette);
+// TilePalette as an sRGB monitor shows it.
+const TileReferences& SrgbTileReferences();
+
 // What one cell shows, judged from its two samples.
 struct CellSight {
   TileKind kind = kEmpty;
   bool special = false;  // recognised through a special variant
+  // A pixel of the samples lies between two kinds, nearer to neither by kKindMargin: the cell is
+  // refused, never guessed.
+  bool between = false;
 };
 
 // The first palette index 1..18 that either sample matches decides; failing that, sample A
 // alone against the star colour. Every comparison uses tolerance 9; a sample of a scaled
-// display matches when any of its pixels does. `palette` is TilePalette as the monitor shows it.
-CellSight ClassifyCell(const PixelSamples& sampleA, const PixelSamples& sampleB, const Palette& palette = TilePalette);
+// display matches when any of its pixels does. `references` holds TilePalette as the monitor
+// shows it. Where it brings an entry within reach of a rival, a pixel within reach of that entry
+// matches it only when it lies nearer to the entry's kind than to every rival by kKindMargin (a
+// pixel nearer to a rival's kind by the margin is left to that kind); when none of the pixels
+// within reach of the entry counts for it but one lies in between, the cell is `between`.
+// Without rivals (at sRGB) this is the first-match rule itself.
+CellSight ClassifyCell(const PixelSamples& sampleA, const PixelSamples& sampleB,
+                       const TileReferences& references = SrgbTileReferences());
 
 // The palette as the screen shows it.
 Palette ShownPalette(const GameScreen& screen);
 
-// Whether two tiles of different kinds (the star among them) show so alike that one sample could
-// match both: the comparison cannot tell them apart, and a board read with them is a guess.
+// Whether two tiles of different kinds (the star among them) show so alike that even a sample of
+// one of them, exactly as the browser drew it, could not be told from the other: nearer than
+// kKindMargin plus twice kConversionError in every channel. A board read with them is a guess.
 bool KindsLookAlike(const Palette& palette);
 
 }  // namespace vorlint

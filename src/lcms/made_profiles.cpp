@@ -34,6 +34,11 @@ std::optional<std::vector<uint8_t>> MadeProfile(std::string_view name) {
   if (name == "office") return MakeRgbProfile({0.620, 0.340, 0.320, 0.570, 0.155, 0.075, 0.3100, 0.3280}, 2.2);
   if (name == "gamma24") return MakeRgbProfile({0.64, 0.33, 0.30, 0.60, 0.15, 0.06, kD65x, kD65y}, 2.4);
   if (name == "washed-out") return MakeRgbProfile({0.64, 0.33, 0.30, 0.60, 0.15, 0.06, kD65x, kD65y}, 1.5);
+  if (name == "wide-gamut")
+    return MakeRgbProfile({0.7347, 0.2653, 0.1152, 0.8264, 0.1566, 0.0177, 0.3457, 0.3585}, 563.0 / 256.0);
+  // The corners themselves (a chromaticity y of 0) make no profile: just inside them.
+  if (name == "color-spin") return MakeRgbProfile({0.01, 0.98, 0.01, 0.01, 0.98, 0.01, kD65x, kD65y}, 2.4);
+  if (name == "gamma22") return MakeRgbProfile({0.64, 0.33, 0.30, 0.60, 0.15, 0.06, kD65x, kD65y}, 2.2);
   return std::nullopt;
 }
 

@@ -17,11 +17,19 @@ namespace vorlint {
 //   gamma24    sRGB primaries with a 2.4 power curve
 //   washed-out sRGB content as a capture of an HDR monitor holds it: sRGB primaries, a flat
 //              1.5 power curve that lifts every dark and middle tone
+//   wide-gamut a photo monitor wider still: "Wide Gamut RGB" primaries and white (D50), a 2.2
+//              power curve; it brings two kinds of tile within 14 levels of each other
+//   color-spin a profile that turns the hues, as browsers' test profiles do: red shows near the
+//              green corner, green near the blue one, blue near the red one, a 2.4 power curve;
+//              it brings two kinds within 10 levels
+//   gamma22    sRGB primaries with a plain 2.2 power curve: every reference within 8 levels of
+//              itself but the red dog's
 // Empty for any other name.
 std::optional<std::vector<uint8_t>> MadeProfile(std::string_view name);
 
 // The names above, for messages.
-inline constexpr std::string_view kMadeProfileNames = "srgb, p3, adobe-rgb, office, gamma24, washed-out";
+inline constexpr std::string_view kMadeProfileNames =
+    "srgb, p3, adobe-rgb, office, gamma24, washed-out, wide-gamut, color-spin, gamma22";
 
 // An RGB display profile with these primaries and white (CIE xy) and one power curve for all
 // three channels (`gamma` 0: the sRGB curve).

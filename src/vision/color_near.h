@@ -20,4 +20,17 @@ constexpr bool ColorNear(Color a, Color b, int16_t tolerance) {
   return true;
 }
 
+// The largest difference of one channel between a and b: ColorNear(a, b, t) exactly when it is
+// less than t. Nearness in these levels is the only measure of how alike two colours are.
+constexpr int32_t ChannelDistance(Color a, Color b) {
+  int32_t largest = 0;
+  for (int shift = 0; shift <= 16; shift += 8) {
+    const int32_t channelA = (a >> shift) & 255;
+    const int32_t channelB = (b >> shift) & 255;
+    const int32_t difference = channelA > channelB ? channelA - channelB : channelB - channelA;
+    if (difference > largest) largest = difference;
+  }
+  return largest;
+}
+
 }  // namespace vorlint

@@ -46,7 +46,7 @@ TEST(ColourPlay, PlaysAsInSrgbWhetherTheBrowserConvertsIntoTheProfileOrIgnoresIt
   struct Case {
     const char* profile;
     bool browserIgnoresIt;
-  } cases[] = {{"office", false}, {"p3", false}, {"p3", true}};
+  } cases[] = {{"office", false}, {"p3", false}, {"p3", true}, {"wide-gamut", false}, {"color-spin", false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.profile) + (c.browserIgnoresIt ? ", ignored by the browser" : ""));
     o.gameMonitorColors.profile = *MadeProfile(c.profile);

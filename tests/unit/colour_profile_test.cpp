@@ -3,6 +3,8 @@
 // and vorlint-inspect on practice screenshots converted into each profile.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -29,7 +31,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char* const kProfiles[] = {"p3", "adobe-rgb", "office", "gamma24"};
+const char* const kProfiles[] = {"p3", "adobe-rgb", "office", "gamma24", "wide-gamut", "color-spin"};
 
 std::vector<uint8_t> Profile(const char* name) { return *MadeProfile(name); }
 
@@ -79,6 +81,105 @@ TEST(GameColors, ConvertsIntoEachProfileAndLeavesSrgbAlone) {
   GameColors narrow;
   narrow.Use(MonitorColors{NearGreyProfile(), AdvancedColor::Off}, converter);
   EXPECT_TRUE(narrow.KindsLookAlike(narrow.ScreenFor(none, GamePlace{})));
+}
+
+// Profiles that bring a special hen and a special duck (palette entries 7 and 10, 33 levels apart
+// in sRGB) within 8 to 17 levels of each other: Wide Gamut RGB at a flatter curve and at its own,
+// and primaries turned as in color-spin at steeper and steeper curves.
+struct NearKinds {
+  const char* name;
+  std::vector<uint8_t> profile;
+};
+std::vector<NearKinds> ProfilesBringingKindsNear() {
+  const Primaries wide{0.7347, 0.2653, 0.1152, 0.8264, 0.1566, 0.0177, 0.3457, 0.3585};
+  const Primaries spin{0.01, 0.98, 0.01, 0.01, 0.98, 0.01, 0.3127, 0.3290};
+  return {{"wide gamut, gamma 1.5", MakeRgbProfile(wide, 1.5)}, {"wide-gamut", Profile("wide-gamut")},
+          {"color-spin", Profile("color-spin")}, {"spin, gamma 3.2", MakeRgbProfile(spin, 3.2)}};
+}
+
+// A colour `step` levels of `from`'s largest channel difference on the way to `to`, every
+// channel moved in proportion.
+Color Towards(Color from, Color to, int32_t step) {
+  const int32_t whole = ChannelDistance(from, to);
+  const auto channel = [&](int shift) {
+    const int32_t a = (from >> shift) & 255, b = (to >> shift) & 255;
+    return a + static_cast<int32_t>(std::lround(static_cast<double>(step) * (b - a) / whole));
+  };
+  return Rgb(channel(0), channel(8), channel(16));
+}
+
+// Where two kinds come within the reach of one sample, the nearer kind by kKindMargin takes it and
+// a sample between them is refused; at the reference itself it is that kind. At 17 levels apart no
+// sample reaches both, and the first match decides as at sRGB.
+TEST(NearestKind, TellsKindsApartByTheMarginOrRefusesTheCell) {
+  LcmsConverter converter;
+  const std::vector<Color> srgb(TilePalette.begin(), TilePalette.end());
+  const Color nothing = Rgb(30, 30, 30);
+  std::vector<int32_t> apart;
+  for (const NearKinds& p : ProfilesBringingKindsNear()) {
+    SCOPED_TRACE(p.name);
+    const std::vector<Color> shown = converter.FromSrgb(p.profile, srgb);
+    ASSERT_EQ(shown.size(), srgb.size());
+    Palette palette;
+    std::copy(shown.begin(), shown.end(), palette.begin());
+    const TileReferences references = ReferencesFor(palette);
+    const Color hen = palette[7], duck = palette[10];
+    const int32_t levels = ChannelDistance(hen, duck);
+    apart.push_back(levels);
+    EXPECT_FALSE(KindsLookAlike(palette));
+    EXPECT_EQ(references.rivals[7] != 0, levels <= 16);
+    for (int32_t step = 0; step <= levels; ++step) {
+      const Color sample = Towards(hen, duck, step);
+      ASSERT_EQ(ChannelDistance(sample, hen), step);
+      ASSERT_EQ(ChannelDistance(sample, duck), levels - step);
+      if (step > 8 && levels - step > 8) continue;  // within the reach of neither
+      SCOPED_TRACE(std::to_string(step) + " of " + std::to_string(levels) + " levels from the hen");
+      const CellSight sight = ClassifyCell(sample, nothing, references);
+      if (levels > 16) {
+        // No sample reaches both: the first entry within reach decides.
+        EXPECT_EQ(sight.kind, step <= 8 ? 1 : 4);
+        EXPECT_FALSE(sight.between);
+      } else if (levels - 2 * step >= kKindMargin) {
+        EXPECT_EQ(sight.kind, 1);
+        EXPECT_TRUE(sight.special);
+      } else if (2 * step - levels >= kKindMargin) {
+        EXPECT_EQ(sight.kind, 4);
+        EXPECT_TRUE(sight.special);
+      } else {
+        EXPECT_TRUE(sight.between) << "the midpoint, and everything nearer to it than the margin";
+        EXPECT_EQ(sight.kind, kEmpty);
+      }
+      // The same on sample B, and beside a plain tile's colour that decides first.
+      EXPECT_EQ(ClassifyCell(nothing, sample, references).between, sight.between);
+      EXPECT_EQ(ClassifyCell(sample, palette[2], references).kind, 2);
+    }
+  }
+  EXPECT_EQ(*std::min_element(apart.begin(), apart.end()), 8);
+  EXPECT_EQ(*std::max_element(apart.begin(), apart.end()), 17);
+  // sRGB keeps every kind out of the reach of the others: the first-match rule as it is.
+  for (const uint32_t rivals : SrgbTileReferences().rivals) EXPECT_EQ(rivals, 0u);
+}
+
+// A board on a wide-gamut monitor with a tile whose samples lie between the two kinds: the reader
+// names the cell and reads nothing; with the tile at its reference the board reads.
+TEST(NearestKind, ACellBetweenTwoKindsNamesItselfAndNoBoardIsRead) {
+  LcmsConverter converter;
+  GameColors colors;
+  colors.Use(MonitorColors{Profile("wide-gamut"), AdvancedColor::Off}, converter);
+  const Point origin{20, 10};
+  const GamePlace place{origin, {}};
+  const ShownColors* shown = colors.ScreenFor(Image{}, place).colors;
+  ASSERT_NE(shown, nullptr);
+  const Color hen = shown->Of(TilePalette[7]), duck = shown->Of(TilePalette[10]);
+  for (const bool between : {false, true}) {
+    fixtures::ScreenPainter painter({900, 700}, origin);
+    painter.Paint(710, 11, shown->Of(Rgb(205, 155, 82)));
+    painter.Paint(33, 387, shown->Of(Rgb(209, 176, 118)));
+    painter.PaintCell({4, 10}, shown->Of(TilePalette[2]), Rgb(30, 30, 30));
+    painter.PaintCell({4, 9}, between ? Towards(hen, duck, ChannelDistance(hen, duck) / 2) : hen, Rgb(30, 30, 30));
+    const BoardLook look = LookAtBoard(GameScreen{painter.Screen().image, place, shown});
+    EXPECT_EQ(look.verdict.status, between ? "Unclear animal: 4,9" : "");
+  }
 }
 
 TEST(GameColors, ChoosesTheColoursTheGameShowsOnSureSightOnly) {
@@ -249,7 +350,9 @@ TEST_F(ProfileScreenTest, ReadsConvertedScreenshotsAsTheirSrgbOriginalsAndNeverM
     // Adobe RGB brings a special cow's body (12 levels from the plain cow's colour in sRGB) within
     // 8 of it: the reader then takes that tile for a plain cow, as it would on such a monitor.
     bool specialCellExact;
-  } cases[] = {{"p3", 100, true}, {"p3", 150, true}, {"adobe-rgb", 100, false}, {"office", 100, true}, {"gamma24", 100, true}};
+  } cases[] = {{"p3", 100, true},       {"p3", 150, true},         {"adobe-rgb", 100, false},
+               {"office", 100, true},   {"gamma24", 100, true},    {"wide-gamut", 100, false},
+               {"color-spin", 150, false}};
   for (const Case& c : cases) {
     const std::vector<uint8_t> profile = Profile(c.profile);
     sim::ConvertedPixels converted(*SrgbTransform::Make(profile));
