@@ -41,11 +41,12 @@ GameScreen GameColors::ScreenFor(const Image& image, const GamePlace& place) {
     case Choice::Plain: return plain;
     case Choice::Undecided: break;
   }
-  if (ShowsGameSurely(asShown)) {
+  const std::optional<int32_t> convertedTiles = TilesSeenSurely(asShown), plainTiles = TilesSeenSurely(plain);
+  if (convertedTiles && (!plainTiles || *convertedTiles > *plainTiles)) {
     choice_ = Choice::Converted;
     return asShown;
   }
-  if (ShowsGameSurely(plain)) {
+  if (plainTiles && (!convertedTiles || *plainTiles > *convertedTiles)) {
     choice_ = Choice::Plain;
     return plain;
   }

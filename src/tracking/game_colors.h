@@ -40,9 +40,12 @@ class GameColors {
   void Use(const MonitorColors& monitor, ColorConverter& converter);
 
   // The screen a step compares: with the references as the monitor shows them, or as the game
-  // draws them. Until one is decided, the capture decides on sure sight of the game (the
-  // converted colours first); without it the step compares with the converted ones. A monitor
-  // whose profile moves no reference by more than a level (sRGB itself) compares exactly as sRGB.
+  // draws them. Until one is decided, the capture decides on evidence that cannot be half: the
+  // one reading that sees the game surely where the other does not, or, both seeing it, the one
+  // that reads more tiles (a board read with some of its tiles taken for empty cells still reads
+  // whole). Readings alike (a dialog in both) leave it open, and the step compares with the
+  // converted references. A monitor whose profile moves no reference by more than a level (sRGB
+  // itself) compares exactly as sRGB.
   GameScreen ScreenFor(const Image& image, const GamePlace& place);
 
   // A step saw nothing of the game: the next one asks afresh which colours it shows.

@@ -5,8 +5,13 @@
 
 namespace vorlint {
 
-bool ShowsGameSurely(const GameScreen& screen) {
-  return FirstMatchingCheck(screen) != nullptr || LookAtBoard(screen).verdict.Playable();
+bool ShowsGameSurely(const GameScreen& screen) { return TilesSeenSurely(screen).has_value(); }
+
+std::optional<int32_t> TilesSeenSurely(const GameScreen& screen) {
+  if (FirstMatchingCheck(screen) != nullptr) return 0;
+  const BoardLook look = LookAtBoard(screen);
+  if (look.verdict.Playable()) return look.verdict.ready.tileCount;
+  return std::nullopt;
 }
 
 namespace {

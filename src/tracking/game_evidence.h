@@ -3,11 +3,18 @@
 // points, or on the difficulty marker together with a whole board that reads.
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include "vision/game_screen.h"
 
 namespace vorlint {
 
 bool ShowsGameSurely(const GameScreen& screen);
+
+// How many tiles the capture shows surely: 0 for a dialog, the tiles read for a board that reads;
+// nothing when it does not show the game surely.
+std::optional<int32_t> TilesSeenSurely(const GameScreen& screen);
 
 // Whether the capture looks like the game's board with its colours off (ResemblesBoard within a
 // tolerance far wider than any decision uses). It only chooses the words of the status line;

@@ -4,9 +4,19 @@
 // nothing on the board.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "board/board_reader.h"
 #include "lcms/made_profiles.h"
+#include "sim/sim_practice_window.h"
 #include "sim_run.h"
+#include "support/fakes.h"
+#include "support/practice_boards.h"
+#include "tracking/game_capture.h"
 #include "tracking/game_colors.h"
+#include "tracking/play_step.h"
 #include "tracking/zoom_hint.h"
 
 namespace vorlint {
@@ -85,6 +95,53 @@ TEST(ColourPlay, SaysWhatIsWrongWhenTheColoursMatchNothing) {
     EXPECT_EQ(s.stray, 0);
     EXPECT_TRUE(s.violations.empty()) << s.violations.front();
   }
+}
+
+// A monitor whose profile is near a plain 2.2 gamma curve moves only the red dog's colour beyond
+// the comparison's reach; the browser, forced to sRGB, draws the page as it is. With red dogs only
+// on the tops of their columns, the converted references read a whole board all the same, the dogs
+// taken for empty cells: the plain references read more tiles, and the play step goes by them.
+TEST(ColourDecision, TheReadingWithMoreTilesWinsOverABoardReadWithTilesMissing) {
+  sim::SimDesktop desktop;
+  desktop.SetPrimaryColors(MonitorColors{*MadeProfile("gamma22")});
+  practice::PracticeOptions options;
+  options.game.seed = 3;
+  std::vector<std::string> log;
+  sim::SimPracticeWindow window(desktop, options, [&log](const std::string& line) { log.push_back(line); });
+  window.SetPageProfile(std::vector<uint8_t>{});
+  const Rect outer = desktop.WindowRect(window.Handle()), page = desktop.WindowRect(window.PageHandle());
+  desktop.ResizeWindow(window.Handle(),
+                       Size{outer.Width() - (page.Width() - 848), outer.Height() - (page.Height() - 600)});
+  window.game().StartGameOn(practice::testing::BoardFromText({
+      "..........", "..........", "..........", "..........", "..........",
+      "..........", "..........", "..........", "3333.3....", "124526...."}));
+  const Rect area = desktop.WindowRect(window.PageHandle());
+  const GamePlace place{Point{area.left, area.top}, {}};
+
+  GameColors colors;
+  colors.Use(desktop.ColorsOfMonitor(GameArea(place)), desktop.Converter());
+  const ShownColors* converted = colors.ScreenFor(Image{}, place).colors;
+  ASSERT_NE(converted, nullptr);
+  const BoardLook asConverted = LookAtBoard(CaptureGame(desktop, place, converted));
+  const BoardLook asDrawn = LookAtBoard(CaptureGame(desktop, place, nullptr));
+  ASSERT_TRUE(asConverted.verdict.Playable()) << asConverted.verdict.status;
+  ASSERT_TRUE(asDrawn.verdict.Playable()) << asDrawn.verdict.status;
+  EXPECT_EQ(asConverted.verdict.ready.tileCount, 6) << "the red dogs read as empty cells";
+  EXPECT_EQ(asDrawn.verdict.ready.tileCount, 11);
+
+  fixtures::RunSwitch run;
+  MouseActuation mouse(desktop, run);
+  Form form;
+  DefaultRandom random{9};
+  SettingsRecord settings;
+  settings.SetOption(OptionSlot::Speed, 100);
+  BoardWatch watch;
+  UnseenGame unseen;
+  PlayStep(desktop, form, mouse, random, settings, place, colors, watch, unseen);
+  // A red dog dropped on column 5 joins the other four: a clear the converted reading cannot see.
+  EXPECT_NE(std::find(log.begin(), log.end(), "clear 5 chain 1"), log.end()) << ::testing::PrintToString(log);
+  EXPECT_EQ(colors.ScreenFor(Image{}, place).colors, nullptr) << "the plain colours, decided";
+  EXPECT_EQ(window.game().stats().stray, 0);
 }
 
 TEST(ColourPlay, AProfileThatShowsKindsAlikeReadsNoBoard) {
