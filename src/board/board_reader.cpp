@@ -44,9 +44,7 @@ bool ShowsDifficulty(const GameScreen& screen) {
 }
 
 bool ResemblesBoard(const GameScreen& screen, int16_t tolerance) {
-  if (!SamplesAtPoint(screen, kDifficultyPoint).AnyNear(screen.Shown(kDifficultyColor), tolerance) ||
-      !SamplesAtPoint(screen, kRowWarningPoint).AnyNear(screen.Shown(kRowWarningColor), tolerance))
-    return false;
+  if (!SamplesAtPoint(screen, kDifficultyPoint).AnyNear(screen.Shown(kDifficultyColor), tolerance)) return false;
   const Palette palette = ShownPalette(screen);
   int32_t tiles = 0;
   for (int32_t c = 1; c <= kBoardSize; ++c) {

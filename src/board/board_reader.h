@@ -49,10 +49,11 @@ bool ShowsDifficulty(const GameScreen& screen);
 // Pure reading of the captured image: two samples per cell and the two marker points.
 BoardLook LookAtBoard(const GameScreen& screen);
 
-// Whether the difficulty marker and the row-warning point both show their colours within the
-// wider `tolerance`, and most cells of the bottom row (where tiles always lie during a game) show
-// a tile's colour within it: the screen resembles a board, whether or not its colours are right.
-// Never a reason to read it, only to word what the status line says.
+// Whether the difficulty marker shows its colour within the wider `tolerance`, and most cells of
+// the bottom row (where tiles always lie during a game) show a tile's colour within it: the screen
+// resembles a board, whether or not its colours are right. (The row-warning point does not count:
+// lit, it shows a colour of its own.) Never a reason to read it, only to word what the status line
+// says.
 bool ResemblesBoard(const GameScreen& screen, int16_t tolerance);
 
 // Every reference colour the reader compares against: the palette, the marker and the warning.

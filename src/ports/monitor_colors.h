@@ -20,6 +20,10 @@ struct MonitorColors {
   // there is none, and the monitor is taken to show sRGB as it is.
   std::vector<uint8_t> profile;
   AdvancedColor advanced = AdvancedColor::Off;
+  // The system names a profile for the monitor, but its file could not be read (locked by another
+  // program, cut short, too large): `profile` is empty, yet the monitor need not show sRGB. It is
+  // asked for again at the next look.
+  bool profileUnreadable = false;
   friend bool operator==(const MonitorColors&, const MonitorColors&) = default;
 };
 

@@ -16,6 +16,7 @@ void GameColors::Use(const MonitorColors& monitor, ColorConverter& converter) {
   known_ = true;
   converted_ = false;
   kindsAlike_ = false;
+  unreadable_ = monitor.profileUnreadable;
   choice_ = Choice::Undecided;
   if (monitor.profile.empty()) return;
   std::vector<Color> references = DialogReferenceColors();
@@ -24,6 +25,7 @@ void GameColors::Use(const MonitorColors& monitor, ColorConverter& converter) {
   // A profile the library cannot use leaves the references as they are: the capture is then
   // compared as sRGB, and refused when it does not match.
   const std::vector<Color> shown = converter.FromSrgb(monitor.profile, references);
+  if (shown.empty()) unreadable_ = true;
   // An sRGB profile, converted into by an 8-bit transform, gives every colour back within a level
   // of itself: that monitor shows sRGB, and is compared exactly as one.
   if (shown.empty() || !shown_.Assign(references, shown) || shown_.MovesAtMost(1)) return;
@@ -66,6 +68,7 @@ const char* UnseenGameCaption(const GameColors& colors, const GameScreen& screen
     case AdvancedColor::AutoColor: return kAutoColorCaption;
     case AdvancedColor::Off: break;
   }
+  if (colors.ProfileUnreadable()) return kProfileUnreadableCaption;
   return ResemblesGame(screen) ? kColorsOffCaption : kZoomHintCaption;
 }
 

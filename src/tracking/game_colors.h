@@ -22,6 +22,9 @@ inline constexpr const char* kHdrCaption = "Turn off HDR on game's monitor";
 inline constexpr const char* kAutoColorCaption = "Turn off Auto color management";
 inline constexpr const char* kColorsOffCaption = "Colours are off: check settings";
 inline constexpr const char* kKindsAlikeCaption = "Colours too close: use sRGB";
+// What the status line says once the game has gone unseen long enough and the monitor's colour
+// profile could not be read or used.
+inline constexpr const char* kProfileUnreadableCaption = "Colour profile unreadable";
 
 // The references a capture may show the game with, in the order to try them; nullptr stands for
 // the game's own sRGB colours.
@@ -57,6 +60,9 @@ class GameColors {
   ColorCandidates Candidates() const;
 
   AdvancedColor Advanced() const { return monitor_.advanced; }
+  // The system names a profile for the monitor that could not be read, or that the colour library
+  // cannot use: the references are compared as sRGB, which that monitor may not show.
+  bool ProfileUnreadable() const { return unreadable_; }
   // Whether `screen` compares with converted references that show two kinds of tile alike.
   bool KindsLookAlike(const GameScreen& screen) const { return screen.colors == &shown_ && kindsAlike_; }
 
@@ -67,13 +73,15 @@ class GameColors {
   bool known_ = false;
   bool converted_ = false;  // the profile changes at least one reference
   bool kindsAlike_ = false;
+  bool unreadable_ = false;
   ShownColors shown_;
   Choice choice_ = Choice::Undecided;
 };
 
 // What the status line says once the game has gone unseen long enough: what to turn off when
-// Windows reports HDR or automatic colour management, that the colours are off when the screen
-// resembles the game all the same, and otherwise the zoom hint.
+// Windows reports HDR or automatic colour management, that the monitor's profile cannot be read,
+// that the colours are off when the screen resembles the game all the same, and otherwise the zoom
+// hint.
 const char* UnseenGameCaption(const GameColors& colors, const GameScreen& screen);
 
 }  // namespace vorlint

@@ -87,7 +87,8 @@ const MonitorColors& MonitorColorReader::ColorsOf(const RECT& area) {
   static const MonitorColors kUnknown;
   HMONITOR monitor = MonitorFromRect(&area, MONITOR_DEFAULTTONEAREST);
   const DWORD now = GetTickCount();
-  if (monitor != monitor_ || now - askedAt_ >= kRefreshMs) {
+  // A profile that could not be read is asked for at every look until it reads.
+  if (monitor != monitor_ || now - askedAt_ >= kRefreshMs || colors_.profileUnreadable) {
     MONITORINFOEXW info{};
     info.cbSize = sizeof(info);
     if (monitor == nullptr || !GetMonitorInfoW(monitor, &info)) return kUnknown;
@@ -105,15 +106,20 @@ void MonitorColorReader::Refresh(HMONITOR monitor, const MONITORINFOEXW& info) {
     monitor_ = monitor;
     path_.clear();
     colors_.profile.clear();
+    // No profile, or one whose file is gone (which the browser cannot use either): sRGB.
+    colors_.profileUnreadable = false;
     return;
   }
   const ULONGLONG size = (ULONGLONG{file.nFileSizeHigh} << 32) | file.nFileSizeLow;
-  if (monitor != monitor_ || path != path_ || size != fileSize_ || CompareFileTime(&file.ftLastWriteTime, &written_) != 0) {
+  if (monitor != monitor_ || path != path_ || size != fileSize_ ||
+      CompareFileTime(&file.ftLastWriteTime, &written_) != 0 || colors_.profileUnreadable) {
     monitor_ = monitor;
     path_ = path;
     fileSize_ = size;
     written_ = file.ftLastWriteTime;
     colors_.profile = ReadProfile(path, size);
+    // A file locked by another program, or being written, may read at the next look.
+    colors_.profileUnreadable = colors_.profile.empty();
   }
 }
 

@@ -18,7 +18,8 @@ class MonitorColorReader {
   // whether HDR or automatic colour management is on. Asked every step: the system is asked at
   // once for another monitor and again every few seconds for the same one (a change of profile or
   // of HDR is rare, and asking takes dozens of calls into the system); the file is read again only
-  // when its name, size or time of writing changed. Good until the next call.
+  // when its name, size or time of writing changed, or at the next call when it could not be read
+  // (MonitorColors::profileUnreadable). Good until the next call.
   const MonitorColors& ColorsOf(const RECT& area);
 
  private:

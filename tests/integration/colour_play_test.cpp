@@ -75,11 +75,13 @@ TEST(ColourPlay, SaysWhatIsWrongWhenTheColoursMatchNothing) {
     const char* what;
     AdvancedColor advanced;
     const char* drawnInto;  // the profile the browser draws into, the monitor reporting none
+    bool unreadable;        // the monitor's profile cannot be read
     const char* caption;
   } cases[] = {
-      {"HDR", AdvancedColor::Hdr, nullptr, kHdrCaption},
-      {"automatic colour management", AdvancedColor::AutoColor, nullptr, kAutoColorCaption},
-      {"a profile the system does not report", AdvancedColor::Off, "p3", kColorsOffCaption},
+      {"HDR", AdvancedColor::Hdr, nullptr, false, kHdrCaption},
+      {"automatic colour management", AdvancedColor::AutoColor, nullptr, false, kAutoColorCaption},
+      {"a profile the system does not report", AdvancedColor::Off, "p3", false, kColorsOffCaption},
+      {"a profile the program cannot read", AdvancedColor::Off, "p3", true, kProfileUnreadableCaption},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -87,6 +89,7 @@ TEST(ColourPlay, SaysWhatIsWrongWhenTheColoursMatchNothing) {
     o.games = 1;
     o.maxVirtualMs = 3 * 60 * 1000;
     o.gameMonitorColors.advanced = c.advanced;
+    o.gameMonitorColors.profileUnreadable = c.unreadable;
     if (c.drawnInto != nullptr) o.browserProfile = *MadeProfile(c.drawnInto);
     const simrun::RunSummary s = simrun::RunPracticeGames(o);
     EXPECT_GT(s.TimesShown(c.caption), 0);

@@ -16,6 +16,7 @@
 #include "command_screen.h"
 #include "lcms/lcms_converter.h"
 #include "lcms/made_profiles.h"
+#include "support/practice_page_image.h"
 #include "support/practice_screenshot.h"
 #include "support/screen_painter.h"
 #include "tracking/game_colors.h"
@@ -243,25 +244,37 @@ TEST(GameColors, TheUnseenGameHintNamesTheCure) {
   // game's and its colours are right.
   const Screenshot boardZoomed(fixtures::PracticeScreenshot(Screen::Board, 7, 9, place.origin, nullptr, 125));
   const Screenshot dialogZoomed(fixtures::PracticeScreenshot(Screen::Next, 7, 1, place.origin, nullptr, 110));
+  // The row warning lit: the gauge shows a colour of its own.
+  const fixtures::PracticePageImage warnedInP3 =
+      fixtures::PracticePage(Screen::Board, 7, 9, [&intoP3](practice::PageCanvas& canvas) {
+        canvas.Fill({14, 370, 54, 406}, practice::kRowWarningColor);
+        intoP3.Convert(canvas.pixels().data(), canvas.pixels().data(), canvas.pixels().size());
+      }).At(place.origin, 100);
+  const MonitorColors unreadable{{}, AdvancedColor::Off, true};
+  const MonitorColors unusable{std::vector<uint8_t>(300, 7), AdvancedColor::Off};
   struct Case {
     const char* what;
-    AdvancedColor advanced;
-    const Screenshot& shot;
+    MonitorColors monitor;
+    Image shot;
     const char* caption;
   } cases[] = {
-      {"a board at another zoom", AdvancedColor::Off, boardZoomed, kZoomHintCaption},
-      {"a dialog at another zoom", AdvancedColor::Off, dialogZoomed, kZoomHintCaption},
-      {"a board drawn into a profile the system does not report", AdvancedColor::Off, boardInP3, kColorsOffCaption},
-      {"a board washed out", AdvancedColor::Off, boardWashedOut, kColorsOffCaption},
-      {"HDR reported", AdvancedColor::Hdr, boardWashedOut, kHdrCaption},
-      {"HDR reported, the zoom wrong too", AdvancedColor::Hdr, boardZoomed, kHdrCaption},
-      {"automatic colour management reported", AdvancedColor::AutoColor, boardInP3, kAutoColorCaption},
+      {"a board at another zoom", {}, boardZoomed.View(), kZoomHintCaption},
+      {"a dialog at another zoom", {}, dialogZoomed.View(), kZoomHintCaption},
+      {"a board drawn into a profile the system does not report", {}, boardInP3.View(), kColorsOffCaption},
+      {"the same with the row warning lit", {}, warnedInP3.image, kColorsOffCaption},
+      {"a board washed out", {}, boardWashedOut.View(), kColorsOffCaption},
+      {"HDR reported", {{}, AdvancedColor::Hdr}, boardWashedOut.View(), kHdrCaption},
+      {"HDR reported, the zoom wrong too", {{}, AdvancedColor::Hdr}, boardZoomed.View(), kHdrCaption},
+      {"automatic colour management reported", {{}, AdvancedColor::AutoColor}, boardInP3.View(), kAutoColorCaption},
+      {"a profile that could not be read", unreadable, boardInP3.View(), kProfileUnreadableCaption},
+      {"the same, the zoom wrong", unreadable, boardZoomed.View(), kProfileUnreadableCaption},
+      {"a profile the colour library cannot use", unusable, boardInP3.View(), kProfileUnreadableCaption},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     GameColors colors;
-    colors.Use(MonitorColors{{}, c.advanced}, converter);
-    const GameScreen screen = colors.ScreenFor(c.shot.View(), place);
+    colors.Use(c.monitor, converter);
+    const GameScreen screen = colors.ScreenFor(c.shot, place);
     EXPECT_EQ(FirstMatchingCheck(screen), nullptr);
     EXPECT_FALSE(ShowsDifficulty(screen));
     EXPECT_STREQ(UnseenGameCaption(colors, screen), c.caption);
@@ -269,6 +282,12 @@ TEST(GameColors, TheUnseenGameHintNamesTheCure) {
   GameColors colors;
   colors.Use(MonitorColors{}, converter);
   EXPECT_TRUE(ShowsGameSurely(colors.ScreenFor(board.View(), place))) << "the same board, as drawn, is seen";
+  // A profile that reads at a later look is used from then on.
+  colors.Use(unreadable, converter);
+  EXPECT_TRUE(colors.ProfileUnreadable());
+  colors.Use(MonitorColors{Profile("p3"), AdvancedColor::Off}, converter);
+  EXPECT_FALSE(colors.ProfileUnreadable());
+  EXPECT_TRUE(ShowsGameSurely(colors.ScreenFor(boardInP3.View(), place)));
 }
 
 // A P3 laptop panel at 150 % with the browser at 80 %: the page drawn at 120 %, converted into the
