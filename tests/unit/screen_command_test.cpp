@@ -236,6 +236,24 @@ TEST_F(InspectScreenTest, DecidesOnAScaledPageAsOnThePageAt100Percent) {
       }
     }
   }
+  // The display scaling given: a page at 150 % with the browser at 80 % is found at 120 %, and
+  // read at 150 % with --display alone is read at zoom 100 %, where it shows nothing.
+  for (const Screen screen : {Screen::LevelWon, Screen::Board}) {
+    SCOPED_TRACE(static_cast<int>(screen));
+    const Result atFull = InspectBytes(PracticeScreenshot(screen, 7, 1, origin), originText);
+    std::ofstream(file_, std::ios::binary)
+        << PracticeScreenshot(screen, 7, 1, origin, nullptr, practice::PageScale(150).Times(80));
+    EXPECT_EQ(Inspect({file_.string(), "--origin", originText, "--display", "150", "--scale", "auto"}).out,
+              "scale 120\n" + atFull.out);
+    EXPECT_EQ(Inspect({file_.string(), "--origin", originText, "--scale", "auto"}).out.rfind("scale none\n", 0), 0u);
+    EXPECT_EQ(Inspect({file_.string(), "--origin", originText, "--display", "150"}).out.rfind("status ", 0), 0u);
+    std::ofstream(file_, std::ios::binary) << PracticeScreenshot(screen, 7, 1, origin, nullptr, 150);
+    EXPECT_EQ(Inspect({file_.string(), "--origin", originText, "--display", "150"}).out, atFull.out);
+  }
+  // The back arrow drawn at 200 %: its two points match at 175 % too, where less of it shows.
+  const Result backAtFull = InspectBytes(PracticeScreenshot(Screen::Back, 7, 1, origin), originText);
+  std::ofstream(file_, std::ios::binary) << PracticeScreenshot(Screen::Back, 7, 1, origin, nullptr, 200);
+  EXPECT_EQ(Inspect({file_.string(), "--origin", originText, "--scale", "auto"}).out, "scale 200\n" + backAtFull.out);
   // Read at 100 %, a page drawn at 150 % matches nothing where it is looked for.
   const Result unscaled = InspectBytes(PracticeScreenshot(Screen::Board, 7, 1, origin, nullptr, 150), originText);
   EXPECT_EQ(unscaled.out.rfind("status ", 0), 0u) << unscaled.out;
@@ -314,6 +332,12 @@ TEST_F(InspectScreenTest, BadArgumentsExitWithUsageOrTheProblem) {
       {"scale ending in a point", {file, "--origin", "1,2", "--scale", "112."}, "expected a display scaling"},
       {"scale of a point alone", {file, "--origin", "1,2", "--scale", ".5"}, "expected a display scaling"},
       {"scale at the edge of 32 bits", {file, "--origin", "2147482000,0", "--scale", "500"}, "leave the 32-bit range"},
+      {"display without a value", {file, "--origin", "1,2", "--display"}, "usage:"},
+      {"display twice", {file, "--origin", "1,2", "--display", "125", "--display", "150"}, "usage:"},
+      {"display below 100", {file, "--origin", "1,2", "--display", "99.999"}, "expected the display scaling from 100"},
+      {"display above 500", {file, "--origin", "1,2", "--display", "501"}, "expected the display scaling"},
+      {"display not a number", {file, "--origin", "1,2", "--display", "150%"}, "expected the display scaling"},
+      {"display with a scale", {file, "--origin", "1,2", "--display", "150", "--scale", "120"}, "goes with --scale auto"},
       {"missing file", {"/nonexistent/screen.bmp", "--origin", "0,0"}, "cannot read the file"},
   };
   for (const Case& c : cases) {

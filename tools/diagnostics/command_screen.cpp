@@ -22,7 +22,8 @@ namespace vorlint {
 namespace {
 
 int Usage(std::ostream& err) {
-  err << "usage: vorlint-inspect screen FILE.bmp --origin X,Y [--scale PERCENT|auto] [--profile FILE.icc]\n";
+  err << "usage: vorlint-inspect screen FILE.bmp --origin X,Y [--scale PERCENT|auto] [--display PERCENT] "
+         "[--profile FILE.icc]\n";
   return kBadInput;
 }
 
@@ -40,7 +41,11 @@ bool ParseOrigin(std::string_view text, Point& origin) {
 // The scale the screenshot shows the game at, in percent: the display scaling times the browser's
 // zoom (125 % at a zoom of 150 % is 187.5), with up to three decimals.
 constexpr int32_t kLowestScale = 25, kHighestScale = 2500;
-std::optional<DisplayScale> ParseScale(std::string_view text) {
+// The display scaling of the screenshot's monitor, in percent: Windows offers 100 to 500.
+constexpr int32_t kLowestDisplay = 100, kHighestDisplay = 500;
+
+// A percentage from `lowest` to `highest` with up to three decimals.
+std::optional<DisplayScale> ParsePercent(std::string_view text, int32_t lowest, int32_t highest) {
   const size_t point = text.find('.');
   const std::string_view whole = text.substr(0, point);
   const std::string_view decimals = point == std::string_view::npos ? std::string_view{} : text.substr(point + 1);
@@ -48,12 +53,12 @@ std::optional<DisplayScale> ParseScale(std::string_view text) {
   int32_t numerator = 0, denominator = 100;
   for (const std::string_view digits : {whole, decimals})
     for (const char c : digits) {
-      if (c < '0' || c > '9' || numerator > kHighestScale * 1000) return std::nullopt;
+      if (c < '0' || c > '9' || numerator > highest * 1000) return std::nullopt;
       numerator = numerator * 10 + (c - '0');
     }
   for (size_t i = 0; i < decimals.size(); ++i) denominator *= 10;
-  if (int64_t{numerator} * 100 < int64_t{kLowestScale} * denominator ||
-      int64_t{numerator} * 100 > int64_t{kHighestScale} * denominator)
+  if (int64_t{numerator} * 100 < int64_t{lowest} * denominator ||
+      int64_t{numerator} * 100 > int64_t{highest} * denominator)
     return std::nullopt;
   return DisplayScale::FromFraction(numerator, denominator);
 }
@@ -70,7 +75,9 @@ std::string PercentText(DisplayScale scale) {
   return text;
 }
 
-void Decide(const GameScreen& screen, const GameColors& colors, std::ostream& out) {
+}  // namespace
+
+void DecideScreen(const GameScreen& screen, const GameColors& colors, std::ostream& out) {
   if (const ButtonCheck* check = FirstMatchingCheck(screen)) {
     const Rect& click = check->click;
     out << "dialog " << RowOf(*check) << " " << Quoted(check->caption) << " click " << click.left << "," << click.top
@@ -93,10 +100,8 @@ void Decide(const GameScreen& screen, const GameColors& colors, std::ostream& ou
   PrintDecision(board, out);
 }
 
-}  // namespace
-
 int InspectScreen(int argc, char** argv, std::ostream& out, std::ostream& err) {
-  std::string path, originText, scaleText, profilePath;
+  std::string path, originText, scaleText, displayText, profilePath;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--origin") {
@@ -105,6 +110,9 @@ int InspectScreen(int argc, char** argv, std::ostream& out, std::ostream& err) {
     } else if (arg == "--scale") {
       if (i + 1 == argc || !scaleText.empty()) return Usage(err);
       scaleText = argv[++i];
+    } else if (arg == "--display") {
+      if (i + 1 == argc || !displayText.empty()) return Usage(err);
+      displayText = argv[++i];
     } else if (arg == "--profile") {
       if (i + 1 == argc || !profilePath.empty()) return Usage(err);
       profilePath = argv[++i];
@@ -120,7 +128,23 @@ int InspectScreen(int argc, char** argv, std::ostream& out, std::ostream& err) {
     return Fail(err, "--origin", "expected X,Y in whole screen pixels, got " + Quoted(originText));
   }
   const bool findScale = scaleText == "auto";
-  std::optional<DisplayScale> scale = scaleText.empty() || findScale ? DisplayScale{} : ParseScale(scaleText);
+  // The display scaling: the scale the page is read at until its zoom is found, as the program does.
+  std::optional<DisplayScale> display = DisplayScale{};
+  if (!displayText.empty()) {
+    display = ParsePercent(displayText, kLowestDisplay, kHighestDisplay);
+    if (!display) {
+      return Fail(err, "--display",
+                  "expected the display scaling from " + std::to_string(kLowestDisplay) + " to " +
+                      std::to_string(kHighestDisplay) + " percent, got " + Quoted(displayText));
+    }
+    if (!scaleText.empty() && !findScale) {
+      return Fail(err, "--display",
+                  "goes with --scale auto (the zoom found) or alone (zoom 100 %); --scale " + scaleText +
+                      " gives the whole scale already");
+    }
+  }
+  std::optional<DisplayScale> scale =
+      scaleText.empty() || findScale ? display : ParsePercent(scaleText, kLowestScale, kHighestScale);
   if (!scale) {
     return Fail(err, "--scale",
                 "expected a display scaling times browser zoom from " + std::to_string(kLowestScale) + " to " +
@@ -146,13 +170,14 @@ int InspectScreen(int argc, char** argv, std::ostream& out, std::ostream& err) {
   const OwnedImage& image = std::get<OwnedImage>(decoded);
   try {
     if (findScale) {
-      // As the program looks at a page area it knows nothing of: the display scaling (here
-      // 100 %) at every zoom step, in the colours the monitor's profile may show.
-      const std::optional<BrowserZoom> zoom = FindZoom(image.View(), origin, *scale, kDefaultZoom, ZoomLadder{kZoomSteps}, colors);
-      if (zoom) scale = scale->Zoomed(*zoom);
+      // As the program looks at a page area it knows nothing of: the display scaling (--display,
+      // 100 % unless given) at every zoom step, in the colours the monitor's profile may show.
+      const ZoomLadder ladder{kZoomSteps};
+      const std::optional<BrowserZoom> zoom = FindZoom(image.View(), origin, *display, kDefaultZoom, ladder, colors);
+      if (zoom) scale = ladder.ScaleAt(*display, *zoom);
       out << "scale " << (zoom ? PercentText(*scale) : std::string("none")) << "\n";
     }
-    Decide(colors.ScreenFor(image.View(), GamePlace{origin, *scale}), colors, out);
+    DecideScreen(colors.ScreenFor(image.View(), GamePlace{origin, *scale}), colors, out);
   } catch (const StepFault&) {
     return Fail(err, "--origin", originText + " is so far out that the game's points leave the 32-bit range");
   }
