@@ -1,6 +1,7 @@
 #include "board/tile_palette.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cstdint>
 
@@ -24,42 +25,44 @@ namespace {
 
 constexpr int16_t kBoardTolerance = 9;
 constexpr TileKind KindOfEntry(int index) { return index == 0 ? kStar : KindOfPaletteIndex(index); }
-constexpr uint32_t kStarEntry = 1;  // the bit of palette index 0
 
-// How a pixel within reach of palette entry `index` counts.
-enum class PixelCall { kCounts, kElsewhere, kBetween };
-
-PixelCall CallPixel(Color pixel, int index, bool onSampleA, const TileReferences& references) {
-  // Sample B is never compared with the star.
-  const uint32_t rivals = references.rivals[static_cast<size_t>(index)] & (onSampleA ? ~0u : ~kStarEntry);
-  if (rivals == 0) return PixelCall::kCounts;
-  const TileKind kind = KindOfEntry(index);
-  int32_t own = INT32_MAX, rival = INT32_MAX;
-  for (int j = onSampleA ? 0 : 1; j < kPaletteSize; ++j) {
-    const int32_t distance = ChannelDistance(pixel, references.colors[static_cast<size_t>(j)]);
-    if (KindOfEntry(j) == kind) own = std::min(own, distance);
-    else if ((rivals >> j) & 1) rival = std::min(rival, distance);
+// The first-match rule: the first entry in palette order that a pixel of either sample matches.
+CellSight FirstMatch(const PixelSamples& sampleA, const PixelSamples& sampleB, const Palette& palette) {
+  for (int index = 1; index < kPaletteSize; ++index) {
+    const Color reference = palette[static_cast<size_t>(index)];
+    if (sampleA.AnyNear(reference, kBoardTolerance) || sampleB.AnyNear(reference, kBoardTolerance))
+      return CellSight{KindOfPaletteIndex(index), index >= kFirstSpecialIndex};
   }
-  if (own + kKindMargin <= rival) return PixelCall::kCounts;
-  if (rival + kKindMargin <= own) return PixelCall::kElsewhere;
-  return PixelCall::kBetween;
+  if (sampleA.AnyNear(palette[0], kBoardTolerance)) return CellSight{kStar, false};
+  return CellSight{};
 }
 
-// Whether a pixel of `samples` counts for entry `index`; sets `between` when one within its reach
-// lies between its kind and a rival's instead.
-bool ShowsEntry(const PixelSamples& samples, int index, bool onSampleA, const TileReferences& references,
-                bool& between) {
-  const Color reference = references.colors[static_cast<size_t>(index)];
-  for (int32_t i = 0; i < samples.count; ++i) {
-    const Color pixel = samples.colors[static_cast<size_t>(i)];
-    if (!ColorNear(pixel, reference, kBoardTolerance)) continue;
-    switch (CallPixel(pixel, index, onSampleA, references)) {
-      case PixelCall::kCounts: return true;
-      case PixelCall::kBetween: between = true; break;
-      case PixelCall::kElsewhere: break;
-    }
+// The nearest entry to the cell's pixels, and how near the nearest entry of another kind lies.
+CellSight Nearest(const PixelSamples& sampleA, const PixelSamples& sampleB, const Palette& palette) {
+  std::array<int32_t, kPaletteSize> distance;
+  distance.fill(INT32_MAX);
+  const auto measure = [&](const PixelSamples& samples, int firstEntry) {
+    for (int32_t i = 0; i < samples.count; ++i)
+      for (int index = firstEntry; index < kPaletteSize; ++index)
+        distance[static_cast<size_t>(index)] =
+            std::min(distance[static_cast<size_t>(index)],
+                     ChannelDistance(samples.colors[static_cast<size_t>(i)], palette[static_cast<size_t>(index)]));
+  };
+  measure(sampleA, 0);
+  measure(sampleB, 1);  // sample B is never compared with the star
+  // The animals first, in palette order, then the star: of entries equally near, the first.
+  int nearest = 1;
+  for (int index = 2; index <= kPaletteSize; ++index) {
+    const int entry = index % kPaletteSize;
+    if (distance[static_cast<size_t>(entry)] < distance[static_cast<size_t>(nearest)]) nearest = entry;
   }
-  return false;
+  const int32_t own = distance[static_cast<size_t>(nearest)];
+  if (own >= kBoardTolerance) return CellSight{};
+  int32_t other = INT32_MAX;
+  for (int index = 0; index < kPaletteSize; ++index)
+    if (KindOfEntry(index) != KindOfEntry(nearest)) other = std::min(other, distance[static_cast<size_t>(index)]);
+  if (other - own < kKindMargin) return CellSight{kEmpty, false, true};
+  return CellSight{KindOfEntry(nearest), nearest >= kFirstSpecialIndex};
 }
 
 }  // namespace
@@ -69,10 +72,10 @@ TileReferences ReferencesFor(const Palette& palette) {
   references.colors = palette;
   // A colour within the tolerance of both exists when every channel differs by less than twice it.
   for (int i = 0; i < kPaletteSize; ++i)
-    for (int j = 0; j < kPaletteSize; ++j)
+    for (int j = i + 1; j < kPaletteSize; ++j)
       if (KindOfEntry(i) != KindOfEntry(j) &&
           ColorNear(palette[static_cast<size_t>(i)], palette[static_cast<size_t>(j)], 2 * kBoardTolerance - 1))
-        references.rivals[static_cast<size_t>(i)] |= 1u << j;
+        references.kindsWithinReach = true;
   return references;
 }
 
@@ -82,14 +85,8 @@ const TileReferences& SrgbTileReferences() {
 }
 
 CellSight ClassifyCell(const PixelSamples& sampleA, const PixelSamples& sampleB, const TileReferences& references) {
-  bool between = false;
-  for (int index = 1; index < kPaletteSize; ++index) {
-    if (ShowsEntry(sampleA, index, true, references, between) || ShowsEntry(sampleB, index, false, references, between))
-      return CellSight{KindOfPaletteIndex(index), index >= kFirstSpecialIndex};
-    if (between) return CellSight{kEmpty, false, true};
-  }
-  if (ShowsEntry(sampleA, 0, true, references, between)) return CellSight{kStar, false};
-  return CellSight{kEmpty, false, between};
+  return references.kindsWithinReach ? Nearest(sampleA, sampleB, references.colors)
+                                     : FirstMatch(sampleA, sampleB, references.colors);
 }
 
 Palette ShownPalette(const GameScreen& screen) {

@@ -30,20 +30,19 @@ constexpr TileKind KindOfPaletteIndex(int index) { return static_cast<TileKind>(
 // Little CMS against Chromium's own conversion: within 1 level as well.
 constexpr int32_t kConversionError = 1;
 
-// By how many levels a sample must be nearer to the references of one kind than to those of
-// another before it counts as that kind, where a monitor's profile brings the two within the reach
-// of one sample. Each of the two distances the program measures may be off by kConversionError
-// from the distance to the colour the browser actually drew, so their difference by twice that:
-// a lead of one level more is a lead in the browser's colours too.
+// By how many levels a cell's samples must lie nearer to one kind than to every other before the
+// cell counts as that kind, on a monitor whose profile brings two kinds within the reach of one
+// sample. Each of the two distances the program measures may be off by kConversionError from the
+// distance to the colour the browser actually drew, so their difference by twice that: a lead of
+// one level more is a lead in the browser's colours too.
 constexpr int32_t kKindMargin = 2 * kConversionError + 1;
 
-// The palette as the screen shows it, and which of its entries one sample could take for another.
+// The palette as the screen shows it, and whether it brings two kinds within the reach of one
+// sample: two entries of different kinds (the star among them) within twice the tolerance in every
+// channel. Never at sRGB, nor on a monitor that keeps the kinds apart.
 struct TileReferences {
   Palette colors{};
-  // Per entry, a bit for every entry of another kind (the star among them) so near it that one
-  // sample lies within the comparison's reach of both: every channel within twice the tolerance.
-  // None at sRGB, nor wherever the monitor keeps the kinds apart.
-  std::array<uint32_t, kPaletteSize> rivals{};
+  bool kindsWithinReach = false;
 };
 TileReferences ReferencesFor(const Palette& palette);
 // TilePalette as an sRGB monitor shows it.
@@ -53,19 +52,20 @@ const TileReferences& SrgbTileReferences();
 struct CellSight {
   TileKind kind = kEmpty;
   bool special = false;  // recognised through a special variant
-  // A pixel of the samples lies between two kinds, nearer to neither by kKindMargin: the cell is
-  // refused, never guessed.
+  // The samples lie between two kinds, nearer to neither by kKindMargin: the cell is refused,
+  // never guessed.
   bool between = false;
 };
 
-// The first palette index 1..18 that either sample matches decides; failing that, sample A
-// alone against the star colour. Every comparison uses tolerance 9; a sample of a scaled
-// display matches when any of its pixels does. `references` holds TilePalette as the monitor
-// shows it. Where it brings an entry within reach of a rival, a pixel within reach of that entry
-// matches it only when it lies nearer to the entry's kind than to every rival by kKindMargin (a
-// pixel nearer to a rival's kind by the margin is left to that kind); when none of the pixels
-// within reach of the entry counts for it but one lies in between, the cell is `between`.
-// Without rivals (at sRGB) this is the first-match rule itself.
+// `references` holds TilePalette as the monitor shows it. Where it keeps every kind out of the
+// reach of the others (always at sRGB), the first palette index 1..18 that either sample matches
+// decides; failing that, sample A alone against the star colour. Every comparison uses tolerance
+// 9; a sample of a scaled display matches when any of its pixels does.
+// Where it brings two kinds within the reach of one sample, the first match could take a tile for
+// the other kind: the cell is the kind of the entry nearest to any pixel of its samples (sample B
+// is never compared with the star; of entries equally near, the first), when that entry is within
+// the tolerance and every entry of another kind lies kKindMargin levels farther; otherwise, with an
+// entry within the tolerance, the cell is `between`.
 CellSight ClassifyCell(const PixelSamples& sampleA, const PixelSamples& sampleB,
                        const TileReferences& references = SrgbTileReferences());
 

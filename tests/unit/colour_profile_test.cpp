@@ -109,9 +109,9 @@ Color Towards(Color from, Color to, int32_t step) {
   return Rgb(channel(0), channel(8), channel(16));
 }
 
-// Where two kinds come within the reach of one sample, the nearer kind by kKindMargin takes it and
-// a sample between them is refused; at the reference itself it is that kind. At 17 levels apart no
-// sample reaches both, and the first match decides as at sRGB.
+// Where two kinds come within the reach of one sample, the nearer kind by kKindMargin takes the
+// cell and a sample between them is refused; at the reference itself it is that kind. At 17 levels
+// apart no sample reaches both, and the first match decides as at sRGB.
 TEST(NearestKind, TellsKindsApartByTheMarginOrRefusesTheCell) {
   LcmsConverter converter;
   const std::vector<Color> srgb(TilePalette.begin(), TilePalette.end());
@@ -128,7 +128,7 @@ TEST(NearestKind, TellsKindsApartByTheMarginOrRefusesTheCell) {
     const int32_t levels = ChannelDistance(hen, duck);
     apart.push_back(levels);
     EXPECT_FALSE(KindsLookAlike(palette));
-    EXPECT_EQ(references.rivals[7] != 0, levels <= 16);
+    EXPECT_EQ(references.kindsWithinReach, levels <= 16);
     for (int32_t step = 0; step <= levels; ++step) {
       const Color sample = Towards(hen, duck, step);
       ASSERT_EQ(ChannelDistance(sample, hen), step);
@@ -150,15 +150,22 @@ TEST(NearestKind, TellsKindsApartByTheMarginOrRefusesTheCell) {
         EXPECT_TRUE(sight.between) << "the midpoint, and everything nearer to it than the margin";
         EXPECT_EQ(sight.kind, kEmpty);
       }
-      // The same on sample B, and beside a plain tile's colour that decides first.
+      // The same on sample B.
+      EXPECT_EQ(ClassifyCell(nothing, sample, references).kind, sight.kind);
       EXPECT_EQ(ClassifyCell(nothing, sample, references).between, sight.between);
-      EXPECT_EQ(ClassifyCell(sample, palette[2], references).kind, 2);
     }
+    // A special sheep exactly on sample B, and on sample A a pixel of its art 7 levels from the
+    // special dog, which comes first in palette order: the nearer kind takes the cell where kinds
+    // come within reach, the first match where they do not.
+    const Color nearDog = Towards(palette[9], Rgb(0, 0, 0), 7);
+    ASSERT_EQ(ChannelDistance(nearDog, palette[9]), 7);
+    EXPECT_EQ(ClassifyCell(nearDog, palette[12], references).kind, levels <= 16 ? 6 : 3);
   }
   EXPECT_EQ(*std::min_element(apart.begin(), apart.end()), 8);
   EXPECT_EQ(*std::max_element(apart.begin(), apart.end()), 17);
   // sRGB keeps every kind out of the reach of the others: the first-match rule as it is.
-  for (const uint32_t rivals : SrgbTileReferences().rivals) EXPECT_EQ(rivals, 0u);
+  EXPECT_FALSE(SrgbTileReferences().kindsWithinReach);
+  EXPECT_EQ(ClassifyCell(Towards(TilePalette[9], Rgb(0, 0, 0), 7), TilePalette[12]).kind, 3);
 }
 
 // A board on a wide-gamut monitor with a tile whose samples lie between the two kinds: the reader
