@@ -108,9 +108,11 @@ std::optional<BrowserZoom> FindZoom(const Image& capture, Point origin, DisplayS
                                     const ZoomLadder& ladder, const GameColors& colors) {
   ZoomSearch search(capture, origin, display, ladder, colors);
   const ZoomLadder::SearchOrder order = ladder.InSearchOrder();
-  // The zoom it is read at first, then the others outward from the default; the strongest
-  // evidence anywhere before a dialog by the origin.
-  for (const int32_t atLeast : {int32_t{Sight::kDialog}, int32_t{Sight::kDialogByOrigin}}) {
+  // The strongest evidence anywhere first: a board that reads before a dialog (whose two points
+  // can match by chance on a board drawn at another zoom, in its tiles' art), a dialog before one
+  // by the origin. For each, the zoom it is read at first, then the others outward from the
+  // default.
+  for (const int32_t atLeast : {int32_t{Sight::kBoard}, int32_t{Sight::kDialog}, int32_t{Sight::kDialogByOrigin}}) {
     if (search.At(current).strength >= atLeast) return search.Settle(current);
     for (const BrowserZoom& zoom : order)
       if (zoom != current && search.At(zoom).strength >= atLeast) return search.Settle(zoom);

@@ -20,10 +20,11 @@ namespace vorlint {
 // it is: a neighbouring step may show it too by chance, so of the unbroken run of neighbouring
 // steps that show the game the one that shows the most of it wins (a board over a dialog, more
 // tiles read, more of the pixels around a dialog's points), and none when two show it equally well.
-// A dialog whose points lie by the game origin (the back arrow) decides only when no zoom shows
-// better evidence. Arithmetic beyond the 32-bit range is a StepFault. At each zoom the capture is
-// compared with each of the references the game may show (colors.Candidates()): the search is as
-// sure of the colours as of the zoom.
+// A board that reads anywhere comes before a dialog (two points can match by chance in a board's
+// art drawn at another zoom), and a dialog whose points lie by the game origin (the back arrow)
+// decides only when no zoom shows better evidence. Arithmetic beyond the 32-bit range is a
+// StepFault. At each zoom the capture is compared with each of the references the game may show
+// (colors.Candidates()): the search is as sure of the colours as of the zoom.
 std::optional<BrowserZoom> FindZoom(const Image& capture, Point origin, DisplayScale display, BrowserZoom current,
                                     const ZoomLadder& ladder, const GameColors& colors);
 

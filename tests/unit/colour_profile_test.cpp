@@ -323,6 +323,28 @@ TEST(GameColors, TheZoomIsFoundInTheColoursTheGameShows) {
       << "an sRGB monitor's references find the converted page at no zoom";
 }
 
+// A board converted into color-spin, on a display at 125 % with the browser at 67 %: read at
+// 100 %, two pixels of its tiles' art happen to show the "Play" screen's two points. The board
+// that reads at 67 % is the stronger evidence, wherever the search meets the dialog first.
+TEST(GameColors, ABoardAtAnotherZoomWinsOverADialogItsArtShowsByChance) {
+  LcmsConverter converter;
+  const std::vector<uint8_t> spin = Profile("color-spin");
+  sim::ConvertedPixels intoSpin(*SrgbTransform::Make(spin));
+  const DisplayScale display = DisplayScale::FromPercent(125);
+  const DisplayScale drawn = display.Zoomed(BrowserZoom{2, 3});
+  const Point origin{37, 21};
+  const fixtures::PracticePageImage page =
+      fixtures::PracticePage(practice::Screen::Board, 1, 5, [&intoSpin](practice::PageCanvas& canvas) {
+        intoSpin.Convert(canvas.pixels().data(), canvas.pixels().data(), canvas.pixels().size());
+      }).At(origin, practice::PageScale(drawn.Numerator(), drawn.Denominator()));
+  GameColors colors;
+  colors.Use(MonitorColors{spin, AdvancedColor::Off}, converter);
+  const ButtonCheck* byChance = FirstMatchingCheck(colors.ScreenFor(page.image, GamePlace{origin, display}));
+  ASSERT_NE(byChance, nullptr);
+  EXPECT_STREQ(byChance->caption, "Play");
+  EXPECT_EQ(FindZoom(page.image, origin, display, kDefaultZoom, ZoomLadder{kZoomSteps}, colors), (BrowserZoom{2, 3}));
+}
+
 struct Result {
   int code;
   std::string out;
