@@ -1,9 +1,13 @@
 #include "extras/about_box.h"
 
+#include "vorlint_version.h"
+
 namespace vorlint {
 
+const char* const kVersion = VORLINT_VERSION;
+
 std::string AboutText(const std::string& caption) {
-  return caption + " version " + std::to_string(kVersion) + "\r\n\r\nReleased:  6.8.22\r\nBirth date:  10.10.05\r\n";
+  return caption + " version " + kVersion + "\r\n\r\nReleased:  6.8.22\r\nBirth date:  10.10.05\r\n";
 }
 
 void ShowAboutBox(FormView& view) {

@@ -7,7 +7,8 @@
 
 namespace vorlint {
 
-constexpr int kVersion = 22;
+// The release's version, X.Y.Z, as the build gives it (cmake/version.cmake).
+extern const char* const kVersion;
 
 // The box's text; `caption` is the window's caption, the program's name.
 std::string AboutText(const std::string& caption);

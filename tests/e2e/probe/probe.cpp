@@ -3,7 +3,7 @@
 // from inside their process, so the probe hooks a small helper DLL onto the program's thread
 // for that.
 // Usage: vorlint-probe [--wait SECONDS] [--no-menu] [--dialog TITLE] [--menus] [--close-on-press SECONDS]
-//                      [--resources] [--answers SECONDS] [--thread]
+//                      [--resources] [--answers SECONDS] [--thread] [--version FILE]
 // With --dialog, it reports the program's dialog box (a message box) of that title instead.
 // With --menus, it prints "menus N": how many menus are open (drop-down and submenus), so that a
 // test can press the next key of a menu path once the menu it goes to is on the screen.
@@ -20,6 +20,10 @@
 // foreground_capture CLASS" (M 1 while it tracks a menu, S 1 while it moves or sizes a window; the
 // class of the window holding the mouse capture on its own thread and on the foreground thread,
 // "none" for none).
+// With --version FILE, it prints what the version resource of the program FILE holds, as its
+// Properties > Details show it: "fixed A.B.C.D" (the numeric file version), then one line
+// "string NAME "VALUE"" for each of the strings (ProductName, ProductVersion, FileVersion,
+// FileDescription, CompanyName, LegalCopyright, OriginalFilename), or "no version" without one.
 // With --resources, it prints what the system reports of the program's use of memory and handles,
 // one line: "private N working N handles N listed N gdi N gdi_listed N user N" (bytes, then
 // counts; "listed" counts the program's entries in the system's handle list, "gdi_listed" those
@@ -263,6 +267,30 @@ bool PrintAnswerTimes(HWND w, double seconds) {
   return true;
 }
 
+// The --version report of the program at `path`, read as Explorer reads it.
+bool PrintVersionResource(const std::wstring& path) {
+  DWORD ignored = 0;
+  const DWORD size = GetFileVersionInfoSizeW(path.c_str(), &ignored);
+  std::vector<unsigned char> data(size);
+  VS_FIXEDFILEINFO* fixed = nullptr;
+  UINT length = 0;
+  if (size == 0 || !GetFileVersionInfoW(path.c_str(), 0, size, data.data()) ||
+      !VerQueryValueW(data.data(), L"\\", reinterpret_cast<void**>(&fixed), &length) || length < sizeof *fixed) {
+    std::printf("no version\n");
+    return false;
+  }
+  std::printf("fixed %u.%u.%u.%u\n", unsigned{HIWORD(fixed->dwFileVersionMS)}, unsigned{LOWORD(fixed->dwFileVersionMS)},
+              unsigned{HIWORD(fixed->dwFileVersionLS)}, unsigned{LOWORD(fixed->dwFileVersionLS)});
+  for (const wchar_t* name : {L"ProductName", L"ProductVersion", L"FileVersion", L"FileDescription", L"CompanyName",
+                              L"LegalCopyright", L"OriginalFilename"}) {
+    wchar_t* value = nullptr;
+    const std::wstring key = std::wstring(L"\\StringFileInfo\\040904B0\\") + name;
+    if (VerQueryValueW(data.data(), key.c_str(), reinterpret_cast<void**>(&value), &length) && value != nullptr)
+      std::printf("string %s \"%s\"\n", probe::Narrow(name).c_str(), probe::Narrow(value).c_str());
+  }
+  return true;
+}
+
 bool LeftButtonDown() { return (GetAsyncKeyState(VK_LBUTTON) & 0x8000) != 0; }
 
 // Closes the window the moment the left button is down, and reports what the ended program left.
@@ -340,6 +368,7 @@ int main(int argc, char** argv) {
   double answerSeconds = -1;
   bool thread = false;
   std::vector<POINT> points;
+  std::wstring versionOf;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "--wait" && i + 1 < argc) waitSeconds = std::atof(argv[++i]);
@@ -350,13 +379,15 @@ int main(int argc, char** argv) {
     else if (a == "--resources") resources = true;
     else if (a == "--answers" && i + 1 < argc) answerSeconds = std::atof(argv[++i]);
     else if (a == "--thread") thread = true;
+    else if (a == "--version" && i + 1 < argc) versionOf = probe::Widen(argv[++i]);
     else if (a == "--at" && i + 1 < argc) {
       long x = 0, y = 0;
       if (std::sscanf(argv[++i], "%ld,%ld", &x, &y) == 2) points.push_back(POINT{x, y});
     } else {
       std::fprintf(stderr,
                    "usage: vorlint-probe [--wait SECONDS] [--no-menu] [--dialog TITLE] [--menus] "
-                   "[--close-on-press SECONDS] [--resources] [--answers SECONDS] [--thread] [--at X,Y ...]\n");
+                   "[--close-on-press SECONDS] [--resources] [--answers SECONDS] [--thread] [--at X,Y ...] "
+                   "[--version FILE]\n");
       return 2;
     }
   }
@@ -368,6 +399,11 @@ int main(int argc, char** argv) {
     PrintWindowsAt(points);
     std::fflush(stdout);
     return 0;
+  }
+  if (!versionOf.empty()) {
+    const bool ok = PrintVersionResource(versionOf);
+    std::fflush(stdout);
+    return ok ? 0 : 1;
   }
   HWND w = nullptr;
   const DWORD start = GetTickCount();
