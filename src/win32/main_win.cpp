@@ -10,7 +10,7 @@
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
   const vorlint::win32::SingleInstance instanceMark;
   if (!instanceMark.IsFirst()) {
-    vorlint::win32::SingleInstance::BringRunningToFront();
+    if (!vorlint::win32::SingleInstance::BringRunningToFront()) vorlint::win32::SingleInstance::SayAlreadyRunning();
     return 0;
   }
   vorlint::win32::Win32Desktop desktop;

@@ -53,6 +53,8 @@ bool Win32MainWindow::Create(int showCommand) {
   hwnd_ = CreateWindowExW(0, kMainWindowClass, Widen(Form::kCaption).c_str(), style, CW_USEDEFAULT, CW_USEDEFAULT, 240,
                           120, nullptr, menuBar_.get(), instance_, this);
   if (hwnd_ == nullptr) return false;
+  // A later start without administrator rights may still ask this bar to come to the front.
+  ChangeWindowMessageFilterEx(hwnd_, SingleInstance::ComeToFrontMessage(), MSGFLT_ALLOW, nullptr);
   dpi_ = DpiOfWindow(hwnd_);
   CreateFonts();
   CreateControls();
