@@ -15,6 +15,11 @@ class TickTimer {
 
   void Start(HWND window);
   void Stop(HWND window);
+  // A tick comes due that is not run (the system holds the thread in a loop of its own): the
+  // timer keeps its interval, also when this was the short wait to the schedule.
+  void Skip(HWND window) {
+    if (catchingUp_) Start(window);
+  }
   // Handles the timer's WM_TIMER: runs `tick` unless a tick is running, in which case the timer
   // is parked instead.
   template <typename Tick>

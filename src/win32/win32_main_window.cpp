@@ -92,11 +92,14 @@ LRESULT Win32MainWindow::HandleMessage(HWND window, UINT message, WPARAM wParam,
     case WM_TIMER: {
       const int index = static_cast<int>(wParam) - kTimerIdBase;
       if (static_cast<TimerId>(index) == TimerId::Timer1) {
-        // A tick inside the system's menu or move/size loop would take, in the waits of its
-        // steps, the mouse messages that loop waits for: the release that ends it, and the
-        // tick's own drags, sent to this window while the loop holds the mouse. The loop would
-        // never end, and play would drag in vain. The next tick after the loop runs as usual.
-        if (!inMenuLoop_ && !inMoveSizeLoop_) mainTick_.OnTimer(hwnd_, [this] { main_.OnTimer(TimerId::Timer1); });
+        // A tick inside one of the system's loops would take, in the waits of its steps, the
+        // mouse messages that loop waits for: the release that ends it, and the tick's own drags,
+        // sent to this window while the loop holds the mouse. The loop would never end, and play
+        // would drag in vain. The next tick after the loop runs as usual.
+        if (InSystemLoop())
+          mainTick_.Skip(hwnd_);
+        else
+          mainTick_.OnTimer(hwnd_, [this] { main_.OnTimer(TimerId::Timer1); });
       } else if (index >= 0 && index < kTimerCount)
         main_.OnTimer(static_cast<TimerId>(index));
       return 0;
@@ -110,14 +113,6 @@ LRESULT Win32MainWindow::HandleMessage(HWND window, UINT message, WPARAM wParam,
         main_.OnMenu(MenuId::Start);
         return 0;
       }
-      break;
-    case WM_ENTERMENULOOP:
-    case WM_EXITMENULOOP:
-      inMenuLoop_ = message == WM_ENTERMENULOOP;
-      break;
-    case WM_ENTERSIZEMOVE:
-    case WM_EXITSIZEMOVE:
-      inMoveSizeLoop_ = message == WM_ENTERSIZEMOVE;
       break;
     case kCtrlWakeMessage:
       if (main_.form().TimerEnabled(TimerId::Timer4)) main_.OnTimer(TimerId::Timer4);
@@ -152,6 +147,18 @@ LRESULT Win32MainWindow::HandleMessage(HWND window, UINT message, WPARAM wParam,
       break;
   }
   return DefWindowProcW(hwnd_, message, wParam, lParam);
+}
+
+// The system runs a loop of its own on this thread, which holds the mouse until the button is let
+// go or the loop is left: a menu tracked (of the bar, or the system menu), the bar moved or sized
+// by its title, or a press held on the close box or on the scroll bar, for which the system
+// captures the mouse for this window or a control of it.
+bool Win32MainWindow::InSystemLoop() const {
+  GUITHREADINFO thread{};
+  thread.cbSize = sizeof thread;
+  if (!GetGUIThreadInfo(GetCurrentThreadId(), &thread)) return false;
+  if ((thread.flags & (GUI_INMENUMODE | GUI_INMOVESIZE | GUI_SYSTEMMENUMODE)) != 0) return true;
+  return thread.hwndCapture != nullptr && (thread.hwndCapture == hwnd_ || IsChild(hwnd_, thread.hwndCapture));
 }
 
 // The control reports what the user did; the value moves by the design's steps, and the

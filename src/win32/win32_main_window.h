@@ -54,6 +54,8 @@ class Win32MainWindow final : public FormView {
  private:
   LRESULT HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
+  // Whether this thread runs one of the system's modal loops now: no tick starts meanwhile.
+  bool InSystemLoop() const;
   void OnScrollBar(WORD code, WORD thumb);
   LRESULT OnMenuChar(wchar_t key, HMENU menu);
   void BuildMenus();
@@ -95,10 +97,6 @@ class Win32MainWindow final : public FormView {
   HWND scrollBar_ = nullptr;
   GdiObject<HFONT> infoFont_, infoBoldFont_, optionFont_, talkFont_;
   GdiObject<HBRUSH> backBrush_;
-  // The system runs its menu loop (a menu of the bar tracked with the mouse or the keyboard) or its
-  // move/size loop (the bar dragged by its title) on this thread: no tick starts meanwhile.
-  bool inMenuLoop_ = false;
-  bool inMoveSizeLoop_ = false;
   TickTimer mainTick_{kTimerIdBase + static_cast<int>(TimerId::Timer1),
                       static_cast<UINT>(Form::kTimerInterval[static_cast<int>(TimerId::Timer1)])};
 };

@@ -160,6 +160,17 @@ e2e_use_profile() {
   e2e_log "monitor profile $name in $WINEPREFIX"
 }
 
+# Wine draws the title bar of Vorlint's windows itself, with its close box, as Windows does (in
+# Xvfb no window manager draws one), in a Wine prefix of its own.
+e2e_use_drawn_title_bar() {
+  export WINEPREFIX="$E2E_ROOT/build/wineprefix-title-bar"
+  e2e_wine_ready
+  wine reg add 'HKCU\Software\Wine\AppDefaults\Vorlint.exe\X11 Driver' /v Decorated /t REG_SZ /d N /f \
+    >/dev/null 2>&1
+  wineserver -w 2>/dev/null || true
+  e2e_log "Vorlint's title bar drawn by Wine in $WINEPREFIX"
+}
+
 # A length designed at 96 DPI as drawn at DPI, to the nearest pixel, halves up.
 e2e_scaled() { echo $((($1 * $2 * 2 + 96) / 192)); }
 

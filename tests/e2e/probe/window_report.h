@@ -4,6 +4,7 @@
 //   menu PATH "caption" enabled|grayed   (PATH: 1-based positions from the menu bar, dotted)
 //   menurect N LEFT TOP RIGHT BOTTOM     (screen rectangle of the menu bar's entry N)
 //   origin X Y                           (the client area's top-left corner on the screen)
+//   closebox LEFT TOP RIGHT BOTTOM       (screen rectangle of the title bar's close box)
 //   control ID "text" X Y W H [disabled]   (client coordinates)
 //   scroll ID POS                        (after the control line of a scroll bar)
 #pragma once
@@ -75,6 +76,14 @@ inline void WriteWindowReport(FILE* out, HWND w, bool withMenu) {
   POINT origin{0, 0};
   ClientToScreen(w, &origin);
   std::fprintf(out, "origin %ld %ld\n", origin.x, origin.y);
+  // The close box, the last button at the right end of the title bar, so that a test can press it.
+  TITLEBARINFO bar{};
+  bar.cbSize = sizeof bar;
+  if (GetTitleBarInfo(w, &bar)) {
+    const RECT& title = bar.rcTitleBar;
+    std::fprintf(out, "closebox %ld %ld %ld %ld\n", title.right - GetSystemMetrics(SM_CXSIZE), title.top, title.right,
+                 title.bottom);
+  }
   if (withMenu) {
     if (HMENU bar = GetMenu(w)) {
       WriteMenu(out, bar, "");
