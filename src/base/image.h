@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 
@@ -37,6 +38,16 @@ struct ImageParts {
   }
 };
 
+// Which of a surface's captures an image shows. The surface's next capture takes its memory
+// (perhaps anew, at another size): an image of an earlier one then reads as outside everywhere,
+// never another moment's pixels nor memory let go, and a debug build stops at the read.
+struct CaptureMark {
+  const uint64_t* latest = nullptr;  // the surface's count of captures; none: memory that stays
+  uint64_t taken = 0;                // the count at this capture
+
+  bool Current() const { return latest == nullptr || *latest == taken; }
+};
+
 // Pixels are stored 0x00RRGGBB (blue in the lowest byte), row after row from the top,
 // `stride` pixels apart. The view does not own the memory.
 struct Image {
@@ -48,11 +59,15 @@ struct Image {
   // An image taken in parts holds only the pixels inside them (screen rectangles): a point
   // elsewhere reads as outside the image. None: the whole image was taken.
   ImageParts parts{};
+  CaptureMark capture{};
 
   // The colour at a screen point; kInvalidColor outside the image or its parts.
   Color PixelAt(int32_t x, int32_t y) const {
+    const bool current = capture.Current();
+    assert(current && "an image read after a later capture took its memory");
     const int64_t column = int64_t{x} - origin.x, row = int64_t{y} - origin.y;
-    if (column < 0 || row < 0 || column >= width || row >= height || !InParts(Point{x, y})) return kInvalidColor;
+    if (!current || column < 0 || row < 0 || column >= width || row >= height || !InParts(Point{x, y}))
+      return kInvalidColor;
     const uint32_t p = pixels[row * stride + column];
     return static_cast<Color>(((p >> 16) & 0xFF) | (p & 0xFF00) | ((p & 0xFF) << 16));
   }

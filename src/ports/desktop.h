@@ -80,7 +80,8 @@ class Desktop {
   virtual Rect VirtualScreen() = 0;
   // Copies the part of `area` that lies on the virtual screen in one transfer, into a surface
   // kept between captures. The image knows its place on the screen; points outside it read as
-  // kInvalidColor. It stays valid until the next capture.
+  // kInvalidColor. It reads the surface until the next capture, which takes the surface's memory:
+  // from then on it reads as kInvalidColor everywhere (Image::capture).
   virtual Image CaptureArea(Rect area) = 0;
   // The same area, but only the pixels inside `parts` (each clipped to `area`) are copied, one transfer each: the image reads as outside it everywhere else. For a
   // look at a few known places of a large area, at a fraction of its cost.

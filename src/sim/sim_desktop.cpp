@@ -319,21 +319,28 @@ WindowHandle SimDesktop::TopWindowFromPoint(Point p) {
 
 Image SimDesktop::CaptureArea(Rect area) {
   const Rect shot = Intersection(area, VirtualScreen());
-  frame_.resize(static_cast<size_t>(shot.Width()) * static_cast<size_t>(shot.Height()));
+  Image image = NewCapture(shot);
   PaintRegion(shot, shot);
-  return Image{shot.Width(), shot.Height(), shot.Width(), frame_.data(), Point{shot.left, shot.top}};
+  return image;
 }
 
 Image SimDesktop::CaptureParts(Rect area, const ImageParts& parts) {
   const Rect shot = Intersection(area, VirtualScreen());
   // Pixels beyond the parts are never read: the image answers for the parts alone.
-  frame_.resize(static_cast<size_t>(shot.Width()) * static_cast<size_t>(shot.Height()));
-  Image image{shot.Width(), shot.Height(), shot.Width(), frame_.data(), Point{shot.left, shot.top}};
+  Image image = NewCapture(shot);
   for (int32_t i = 0; i < parts.count; ++i) {
     const Rect part = Intersection(parts.rects[static_cast<size_t>(i)], shot);
     PaintRegion(shot, part);
     image.parts.Add(part);
   }
+  return image;
+}
+
+// The surface sized for `shot`, taken by a new capture.
+Image SimDesktop::NewCapture(const Rect& shot) {
+  frame_.resize(static_cast<size_t>(shot.Width()) * static_cast<size_t>(shot.Height()));
+  Image image{shot.Width(), shot.Height(), shot.Width(), frame_.data(), Point{shot.left, shot.top}};
+  image.capture = CaptureMark{&captures_, ++captures_};
   return image;
 }
 

@@ -206,6 +206,7 @@ class SimDesktop final : public Desktop {
   void Record(InputEvent event);
   void Deliver(InputEvent::Kind kind);
   void CountPoll();
+  Image NewCapture(const Rect& shot);
   void PaintRegion(const Rect& shot, const Rect& region);
   // The monitor that holds most of the window's top-level window, or the one nearest to it when
   // it is on none, as the system picks a window's monitor.
@@ -219,7 +220,8 @@ class SimDesktop final : public Desktop {
   uint64_t postedOrder_ = 0;
   std::vector<std::unique_ptr<SimWindow>> windows_;  // bottom of the z-order first
   WindowHandle nextHandle_ = 0x100;
-  std::vector<uint32_t> frame_;
+  std::vector<uint32_t> frame_;  // the capture surface
+  uint64_t captures_ = 0;        // into frame_: an image of an earlier one reads as outside
   Point cursor_{640, 512};
   bool buttonDown_ = false;
   WindowHandle pressTarget_ = 0;

@@ -196,6 +196,7 @@ Image Win32Desktop::Capture(Rect area, const ImageParts* parts) {
   const Size size{shot.Width(), shot.Height()};
   if (size.width <= 0 || size.height <= 0 || !EnsureSurface(size)) return Image{};
   Image image{size.width, size.height, size.width, surfaceBits_, Point{shot.left, shot.top}};
+  image.capture = CaptureMark{&captures_, ++captures_};
   {
     // The screen's device context works in virtual-screen coordinates.
     ScopedGetDC screen(nullptr);

@@ -82,6 +82,7 @@ class Win32Desktop final : public Desktop {
   GdiObject<HBITMAP> surface_;
   uint32_t* surfaceBits_ = nullptr;
   Size surfaceSize_;
+  uint64_t captures_ = 0;  // into the surface: an image of an earlier one reads as outside
 };
 
 }  // namespace vorlint::win32

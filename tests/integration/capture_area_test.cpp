@@ -46,6 +46,30 @@ TEST(CaptureArea, InPartsHoldsOnlyTheParts) {
   EXPECT_EQ(shot.PixelAt(101, 200), kInvalidColor);
 }
 
+// A capture takes the surface's memory: an image of an earlier capture no longer reads, whether
+// the new one covers the same rectangle (the memory now holds another moment) or another (the
+// memory may be gone).
+TEST(CaptureArea, AnEarlierCaptureReadsNothingOnceALaterOneTookItsMemory) {
+  sim::SimDesktop desktop{Size{1280, 1024}};
+  sim::SimWindow w;
+  w.rect = Rect{0, 0, 400, 300};
+  w.paint = [](int32_t x, int32_t y) { return static_cast<uint32_t>(x * 1000 + y); };
+  desktop.AddWindow(std::move(w));
+  const Image first = desktop.CaptureArea(Rect{0, 0, 400, 300});
+  ASSERT_TRUE(first.capture.Current());
+  const Image same = desktop.CaptureArea(Rect{0, 0, 400, 300});
+  EXPECT_FALSE(first.capture.Current()) << "the same rectangle again";
+  EXPECT_TRUE(same.capture.Current());
+  EXPECT_EQ(PixelFromColor(same.PixelAt(15, 12)), 15u * 1000 + 12);
+  const Image larger = desktop.CaptureArea(Rect{0, 0, 1280, 1024});
+  EXPECT_FALSE(same.capture.Current()) << "a larger rectangle";
+  EXPECT_EQ(PixelFromColor(larger.PixelAt(15, 12)), 15u * 1000 + 12);
+#ifdef NDEBUG
+  EXPECT_EQ(first.PixelAt(15, 12), kInvalidColor);  // a debug build stops at such a read
+  EXPECT_EQ(same.PixelAt(15, 12), kInvalidColor);
+#endif
+}
+
 TEST(CaptureArea, MonitorsLeftOfAndAboveThePrimaryWithADpiEach) {
   sim::SimDesktop desktop{Size{1920, 1080}};
   desktop.AddMonitor(sim::SimMonitor{Rect{-1920, 0, 0, 1080}, 144});
