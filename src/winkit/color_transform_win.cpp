@@ -21,7 +21,7 @@ using ScopedTransform = ScopedOwner<HTRANSFORM, &DeleteColorTransform>;
 }  // namespace
 
 std::vector<uint32_t> ConvertFromSrgb(std::span<const uint8_t> profile, std::span<const uint32_t> rgb) {
-  if (profile.empty() || profile.size() > MAXDWORD || rgb.empty() || rgb.size() > MAXDWORD) return {};
+  if (profile.empty() || profile.size() > MAXDWORD || rgb.empty() || rgb.size() > MAXDWORD / sizeof(RGBTRIPLE)) return {};
   PROFILE memory{};
   memory.dwType = PROFILE_MEMBUFFER;
   memory.pProfileData = const_cast<uint8_t*>(profile.data());  // read only: PROFILE_READ
@@ -38,13 +38,16 @@ std::vector<uint32_t> ConvertFromSrgb(std::span<const uint8_t> profile, std::spa
   srgb.lcsIntent = LCS_GM_GRAPHICS;
   const ScopedTransform transform(CreateColorTransformW(&srgb, target.get(), nullptr, 0));
   if (transform.get() == nullptr) return {};
-  // BM_RGBTRIPLETS are RGBTRIPLE structures: blue, green, red in memory.
+  // BM_RGBTRIPLETS are RGBTRIPLE structures: blue, green, red in memory. The colours are one row
+  // of `count` triplets with nothing between them: its stride is given, as a stride of 0 would
+  // have the system pad the row to whole 4-byte words, past the end of these buffers.
   std::vector<RGBTRIPLE> in(rgb.size()), out(rgb.size());
   for (size_t i = 0; i < rgb.size(); ++i)
     in[i] = RGBTRIPLE{static_cast<BYTE>(rgb[i]), static_cast<BYTE>(rgb[i] >> 8), static_cast<BYTE>(rgb[i] >> 16)};
   const auto count = static_cast<DWORD>(rgb.size());
-  if (!TranslateBitmapBits(transform.get(), in.data(), BM_RGBTRIPLETS, count, 1, 0, out.data(), BM_RGBTRIPLETS, 0,
-                           nullptr, 0))
+  const auto stride = static_cast<DWORD>(rgb.size() * sizeof(RGBTRIPLE));
+  if (!TranslateBitmapBits(transform.get(), in.data(), BM_RGBTRIPLETS, count, 1, stride, out.data(), BM_RGBTRIPLETS,
+                           stride, nullptr, 0))
     return {};
   std::vector<uint32_t> shown(rgb.size());
   for (size_t i = 0; i < rgb.size(); ++i)
