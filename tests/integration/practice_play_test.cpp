@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <functional>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "sim/sim_practice_window.h"
 #include "sim/sim_program.h"
@@ -43,6 +46,44 @@ TEST(PracticePlay, LongRunsKeepEveryPressSafe) {
     EXPECT_LE(s.rejected, 2) << c.what;
     EXPECT_TRUE(s.violations.empty()) << c.what << ": " << s.violations.front();
   }
+}
+
+// The drags the game accepted, in order, from its log: "drag C,R to T".
+std::vector<std::string> AcceptedDrags(const std::string& logPath) {
+  std::ifstream log(logPath);
+  std::vector<std::string> drags;
+  const std::string accepted = " accepted";
+  for (std::string line; std::getline(log, line);)
+    if (line.rfind("drag ", 0) == 0 && line.size() > accepted.size() &&
+        line.compare(line.size() - accepted.size(), accepted.size(), accepted) == 0)
+      drags.push_back(line.substr(0, line.size() - accepted.size()));
+  return drags;
+}
+
+// The Planner switched on in the settings plays through the play step: on the same deal the
+// program drags other moves than with the move finder, and every press stays safe.
+TEST(PracticePlay, WithThePlannerOnThePlayStepPlaysThePlannersMoves) {
+  simrun::RunOptions finder = Games(1, 21);
+  finder.moveLimit = 120;
+  finder.logPath = testing::TempDir() + "planner_off.log";
+  simrun::RunOptions planner = finder;
+  planner.planner = true;
+  planner.logPath = testing::TempDir() + "planner_on.log";
+  const simrun::RunSummary off = simrun::RunPracticeGames(finder);
+  const simrun::RunSummary on = simrun::RunPracticeGames(planner);
+  EXPECT_FALSE(on.timedOut);
+  EXPECT_EQ(on.games, 1);
+  EXPECT_EQ(on.moves, finder.moveLimit) << "played up to the game's move limit";
+  EXPECT_EQ(on.stray, 0);
+  EXPECT_LE(on.rejected, 2);
+  EXPECT_EQ(on.faults, 0);
+  EXPECT_TRUE(on.violations.empty()) << on.violations.front();
+  const std::vector<std::string> finderDrags = AcceptedDrags(finder.logPath), plannerDrags = AcceptedDrags(planner.logPath);
+  ASSERT_EQ(finderDrags.size(), static_cast<size_t>(off.moves));
+  ASSERT_EQ(plannerDrags.size(), static_cast<size_t>(on.moves));
+  EXPECT_NE(plannerDrags, finderDrags);
+  const auto firstOther = std::mismatch(plannerDrags.begin(), plannerDrags.end(), finderDrags.begin(), finderDrags.end());
+  EXPECT_LT(firstOther.first - plannerDrags.begin(), 10) << "the two part ways within the first moves";
 }
 
 TEST(PracticePlay, RestBreaksShowUp) {
