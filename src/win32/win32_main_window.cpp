@@ -100,8 +100,12 @@ LRESULT Win32MainWindow::HandleMessage(HWND window, UINT message, WPARAM wParam,
           mainTick_.Skip(hwnd_);
         else
           mainTick_.OnTimer(hwnd_, [this] { main_.OnTimer(TimerId::Timer1); });
-      } else if (index >= 0 && index < kTimerCount)
-        main_.OnTimer(static_cast<TimerId>(index));
+      } else if (static_cast<TimerId>(index) == TimerId::Timer3) {
+        // The backup look at Ctrl first (see kCtrlWakeMessage): a press pauses before the
+        // running time counts on.
+        if (main_.form().TimerEnabled(TimerId::Timer4)) main_.OnTimer(TimerId::Timer4);
+        main_.OnTimer(TimerId::Timer3);
+      }
       return 0;
     }
     case WM_NCLBUTTONDOWN:
@@ -432,14 +436,16 @@ void Win32MainWindow::MirrorTimer(TimerId id) {
   }
   const bool enabled = main_.form().TimerEnabled(id);
   if (id == TimerId::Timer4) {
+    // No timer of its own: the hook, and the backup look with Timer3's ticks.
     if (enabled)
       desktop_.WakeOnCtrlPress(hwnd_, kCtrlWakeMessage);
     else
       desktop_.StopWatchingCtrl();
+    return;
   }
-  const UINT interval = id == TimerId::Timer4 ? kCtrlBackupPollMs : static_cast<UINT>(Form::kTimerInterval[index]);
   if (enabled)
-    SetTimer(hwnd_, static_cast<UINT_PTR>(kTimerIdBase + index), interval, nullptr);
+    SetTimer(hwnd_, static_cast<UINT_PTR>(kTimerIdBase + index), static_cast<UINT>(Form::kTimerInterval[index]),
+             nullptr);
   else
     KillTimer(hwnd_, static_cast<UINT_PTR>(kTimerIdBase + index));
 }

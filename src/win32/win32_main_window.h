@@ -27,10 +27,10 @@ constexpr int kLabelIdBase = 200;      // + LabelId: lblInfo 200, lblOption 201,
 constexpr int kScrollBarId = 300;
 constexpr int kTimerIdBase = 1;        // + TimerId
 // The Ctrl look (Timer4) on Windows: the keyboard hook posts kCtrlWakeMessage at a press, so the
-// press pauses as it happens; the timer only backs the hook up (Windows may drop a hook without a
-// word), at a pace that keeps an idle wait idle.
+// press pauses as it happens. The key's own state only backs the hook up (Windows may drop a hook
+// without a word): it is looked at with each tick of the running time (Timer3, every second, on
+// exactly while Timer4 is), so that the backup wakes the program no more than the clock does.
 constexpr UINT kCtrlWakeMessage = WM_APP + 1;
-constexpr UINT kCtrlBackupPollMs = 250;
 
 class Win32MainWindow final : public FormView {
  public:
