@@ -244,7 +244,7 @@ void Win32MainWindow::RedrawMenuBar() {
 
 // A shown entry of the bar changes in place, so that the running time, rewritten every second
 // where Start was, neither flickers nor loses a click that lands on it. A caption of the length
-// shown (the running time's next second) keeps the bar's layout: repainting the frame shows it,
+// shown (the running time's next second) keeps the bar's layout: repainting the entry shows it,
 // without the frame's new calculation that DrawMenuBar asks of the window manager every second.
 void Win32MainWindow::MirrorMenuBarEntry(MenuId id) {
   const MenuItem& item = main_.form().Menu(id);
@@ -269,9 +269,22 @@ void Win32MainWindow::MirrorMenuBarEntry(MenuId id) {
   info.dwTypeData = caption.data();
   SetMenuItemInfoW(menuBar_.get(), position, TRUE, &info);
   if (sameLength && hwnd_ != nullptr)
-    RedrawWindow(hwnd_, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_NOCHILDREN);
+    RedrawMenuBarEntry(position);
   else
     RedrawMenuBar();
+}
+
+// Repaints the entry at `position` of the menu bar, laid out as before: that part of the frame
+// alone, and nothing of the client area below, whose controls show nothing new.
+void Win32MainWindow::RedrawMenuBarEntry(UINT position) {
+  RECT entry{};
+  if (!GetMenuItemRect(hwnd_, menuBar_.get(), position, &entry)) {
+    RedrawWindow(hwnd_, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_NOCHILDREN);
+    return;
+  }
+  // In client coordinates: the entry lies above the client area, in the frame.
+  MapWindowPoints(nullptr, hwnd_, reinterpret_cast<POINT*>(&entry), 2);
+  RedrawWindow(hwnd_, &entry, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_NOCHILDREN);
 }
 
 void Win32MainWindow::MirrorMenuItem(MenuId id) {

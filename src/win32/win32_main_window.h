@@ -62,6 +62,7 @@ class Win32MainWindow final : public FormView {
   void RebuildMenuBar();
   bool IsStartEntryAt(LPARAM screenPoint) const;
   void RedrawMenuBar();
+  void RedrawMenuBarEntry(UINT position);
   void MirrorMenuBarEntry(MenuId id);
   void MirrorMenuItem(MenuId id);
   void MirrorLabel(LabelId id);
