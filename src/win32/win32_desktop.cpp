@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "winkit/dpi_win.h"
 #include "winkit/text_win.h"
@@ -42,6 +43,9 @@ Win32Desktop::~Win32Desktop() = default;
 int32_t Win32Desktop::TickCount() { return static_cast<int32_t>(GetTickCount()); }
 
 void Win32Desktop::PumpMessages() {
+  // The wait before ran to its deadline with nothing come in: there is nothing to take yet (and
+  // asking the system again costs a call into it at every wait of a step).
+  if (std::exchange(idledToDeadline_, false)) return;
   MSG msg;
   while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
     if (msg.message == WM_QUIT) EndProcess();
@@ -54,7 +58,8 @@ void Win32Desktop::IdleUntil(int32_t deadline) {
   const int32_t remaining = static_cast<int32_t>(static_cast<uint32_t>(deadline) - GetTickCount());
   if (remaining <= 0) return;
   // Sleeps until the deadline or the next input, posted message or timer, whichever is first.
-  MsgWaitForMultipleObjectsEx(0, nullptr, static_cast<DWORD>(remaining), QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+  idledToDeadline_ = MsgWaitForMultipleObjectsEx(0, nullptr, static_cast<DWORD>(remaining), QS_ALLINPUT,
+                                                 MWMO_INPUTAVAILABLE) == WAIT_TIMEOUT;
 }
 
 uint32_t Win32Desktop::TimeOfDaySeed() {

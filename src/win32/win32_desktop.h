@@ -73,6 +73,8 @@ class Win32Desktop final : public Desktop {
   // it, inside its message waits, and one on a thread that never waits would hold up every key
   // of the system.
   ScopedHook ctrlHook_;
+  // The last wait ran to its deadline without a message: the pump after it has nothing to take.
+  bool idledToDeadline_ = false;
   ElevationCheck elevation_;
   // The virtual screen as last asked: every step needs it, and it changes only with the displays.
   std::optional<Rect> virtualScreen_;
