@@ -90,8 +90,11 @@ class Desktop {
   virtual int32_t WindowDpi(WindowHandle window) = 0;
   // How the monitor that holds most of `area` shows colours (the one nearest to it when it is on
   // none). Asked every step: an adapter keeps it cheap and hands over what it holds, good until
-  // the next call, so that no step copies the profile.
-  virtual const MonitorColors& ColorsOfMonitor(Rect area) = 0;
+  // the next call, so that no step copies the profile. `gameInSight`: the step before saw the
+  // game where it stands. HDR or automatic colour management switched on would take it out of
+  // sight (the captures change their colours), so while it is in sight an adapter need not ask
+  // about them again; out of sight, the answer must be fresh within seconds, for the status line.
+  virtual const MonitorColors& ColorsOfMonitor(Rect area, bool gameInSight) = 0;
   // The colour library that converts into such a monitor's profile.
   virtual ColorConverter& Converter() = 0;
   // The work area of the monitor the window is on (or nearest to): the monitor less its taskbar

@@ -170,7 +170,7 @@ class SimDesktop final : public Desktop {
   // The DPI of the monitor that holds most of the window's top-level window, or of the one
   // nearest to it when it is on none, as the system picks a window's monitor.
   int32_t WindowDpi(WindowHandle window) override;
-  const MonitorColors& ColorsOfMonitor(Rect area) override { return MonitorOf(area).colors; }
+  const MonitorColors& ColorsOfMonitor(Rect area, bool) override { return MonitorOf(area).colors; }
   LcmsConverter& Converter() override { return converter_; }
   Rect WorkArea(WindowHandle window) override;
   Point CursorPos() override { return cursor_; }

@@ -18,7 +18,7 @@ std::optional<Rect> PageByLooking(Desktop& desktop, WindowHandle window, Display
   const Rect client = desktop.ClientRect(window);
   std::optional<int32_t> top = known.TopFor(window, display);
   if ((!top || unseen.PlaceInDoubt()) && known.LookDue(desktop.TickCount())) {
-    colors.Use(desktop.ColorsOfMonitor(client), desktop.Converter());
+    colors.Use(desktop.ColorsOfMonitor(client, false), desktop.Converter());
     const Image capture = desktop.CaptureArea(client);
     if (const std::optional<GameInClientArea> seen =
             FindGameInClientArea(capture, client, display, unseen.Zoom(), unseen.Ladder(), colors, top)) {
@@ -131,7 +131,7 @@ bool LocateGame(Desktop& desktop, Form& form, MouseActuation& mouse, UnseenGame&
   }
   // The browser cannot lie wholly on the screen at this scale. Should the player have changed the
   // zoom already, the game shows itself at the new one in what is visible of it.
-  colors.Use(desktop.ColorsOfMonitor(GameArea(place)), desktop.Converter());
+  colors.Use(desktop.ColorsOfMonitor(GameArea(place), false), desktop.Converter());
   const Image capture = desktop.CaptureArea(GameArea(place));
   if (const std::optional<BrowserZoom> seen = FindZoom(capture, place.origin, display, unseen.Zoom(), ladder, colors);
       seen && *seen != unseen.Zoom()) {

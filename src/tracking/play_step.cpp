@@ -62,7 +62,7 @@ void PlayStep(Desktop& desktop, Form& form, MouseActuation& mouse, RandomSource&
               UnseenGame& unseen, MoveChooser planner) {
   if (!mouse.IsRunning()) return;
   const int32_t stepDelay = DrawStepDelay(settings.Option(OptionSlot::Speed), random);
-  colors.Use(desktop.ColorsOfMonitor(GameArea(place)), desktop.Converter());
+  colors.Use(desktop.ColorsOfMonitor(GameArea(place), !unseen.PlaceInDoubt()), desktop.Converter());
   if (const std::optional<DisplayScale> wide = unseen.WidePage()) {
     // The page area is widened to look for a game drawn larger than it: look, and act only once
     // the page area is sized for the game again.

@@ -83,7 +83,7 @@ AdvancedColor AdvancedColorOf(const wchar_t* device) {
 
 }  // namespace
 
-const MonitorColors& MonitorColorReader::ColorsOf(const RECT& area) {
+const MonitorColors& MonitorColorReader::ColorsOf(const RECT& area, bool gameInSight) {
   static const MonitorColors kUnknown;
   HMONITOR monitor = MonitorFromRect(&area, MONITOR_DEFAULTTONEAREST);
   const DWORD now = GetTickCount();
@@ -92,14 +92,14 @@ const MonitorColors& MonitorColorReader::ColorsOf(const RECT& area) {
     MONITORINFOEXW info{};
     info.cbSize = sizeof(info);
     if (monitor == nullptr || !GetMonitorInfoW(monitor, &info)) return kUnknown;
-    Refresh(monitor, info);
+    Refresh(monitor, info, monitor != monitor_ || !gameInSight);
     askedAt_ = now;
   }
   return colors_;
 }
 
-void MonitorColorReader::Refresh(HMONITOR monitor, const MONITORINFOEXW& info) {
-  colors_.advanced = AdvancedColorOf(info.szDevice);
+void MonitorColorReader::Refresh(HMONITOR monitor, const MONITORINFOEXW& info, bool askAdvanced) {
+  if (askAdvanced) colors_.advanced = AdvancedColorOf(info.szDevice);
   const std::wstring path = ProfilePathOf(info);
   WIN32_FILE_ATTRIBUTE_DATA file{};
   if (path.empty() || !GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &file)) {

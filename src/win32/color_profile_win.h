@@ -19,12 +19,16 @@ class MonitorColorReader {
   // once for another monitor and again every few seconds for the same one (a change of profile or
   // of HDR is rare, and asking takes dozens of calls into the system); the file is read again only
   // when its name, size or time of writing changed, or at the next call when it could not be read
-  // (MonitorColors::profileUnreadable). Good until the next call.
-  const MonitorColors& ColorsOf(const RECT& area);
+  // (MonitorColors::profileUnreadable). HDR and automatic colour management are asked about again
+  // only while the game is out of sight (`gameInSight` false): either would take it out of sight,
+  // and the question costs the most (under Wine it loads a library and walks the display devices
+  // in the registry each time). Good until the next call.
+  const MonitorColors& ColorsOf(const RECT& area, bool gameInSight);
 
  private:
-  // Asks the system about `monitor` now.
-  void Refresh(HMONITOR monitor, const MONITORINFOEXW& info);
+  // Asks the system about `monitor` now: its profile, and HDR and automatic colour management
+  // when `askAdvanced`.
+  void Refresh(HMONITOR monitor, const MONITORINFOEXW& info, bool askAdvanced);
 
   HMONITOR monitor_ = nullptr;
   std::wstring path_;

@@ -224,8 +224,8 @@ Image Win32Desktop::Capture(Rect area, const ImageParts* parts) {
 
 int32_t Win32Desktop::WindowDpi(WindowHandle window) { return DpiOfWindow(ToHwnd(window)); }
 
-const MonitorColors& Win32Desktop::ColorsOfMonitor(Rect area) {
-  return monitorColors_.ColorsOf(RECT{area.left, area.top, area.right, area.bottom});
+const MonitorColors& Win32Desktop::ColorsOfMonitor(Rect area, bool gameInSight) {
+  return monitorColors_.ColorsOf(RECT{area.left, area.top, area.right, area.bottom}, gameInSight);
 }
 
 Rect Win32Desktop::WorkArea(WindowHandle window) {

@@ -40,7 +40,7 @@ class Win32Desktop final : public Desktop {
   Image CaptureArea(Rect area) override;
   Image CaptureParts(Rect area, const ImageParts& parts) override;
   int32_t WindowDpi(WindowHandle window) override;
-  const MonitorColors& ColorsOfMonitor(Rect area) override;
+  const MonitorColors& ColorsOfMonitor(Rect area, bool gameInSight) override;
   ColorConverter& Converter() override { return converter_; }
   Rect WorkArea(WindowHandle window) override;
   Point CursorPos() override;

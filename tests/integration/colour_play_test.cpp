@@ -122,7 +122,7 @@ TEST(ColourDecision, TheReadingWithMoreTilesWinsOverABoardReadWithTilesMissing) 
   const GamePlace place{Point{area.left, area.top}, {}};
 
   GameColors colors;
-  colors.Use(desktop.ColorsOfMonitor(GameArea(place)), desktop.Converter());
+  colors.Use(desktop.ColorsOfMonitor(GameArea(place), false), desktop.Converter());
   const ShownColors* converted = colors.ScreenFor(Image{}, place).colors;
   ASSERT_NE(converted, nullptr);
   const BoardLook asConverted = LookAtBoard(CaptureGame(desktop, place, converted));
