@@ -58,9 +58,9 @@ BENCHMARK(BM_ZoomSearch)
 void BM_ClientAreaSearch(benchmark::State& state) {
   const auto zoom = static_cast<int32_t>(state.range(0));
   const bool known = state.range(1) != 0;
-  const ZoomLadder& ladder = kBrowsers.back().ladder;
+  const Browser& firefox = BrowserNamed("Mozilla Firefox");
   const BrowserZoom step = zoom == 0 ? kDefaultZoom : BrowserZoom{zoom, 100};
-  const DisplayScale scale = ladder.ScaleAt(DisplayScale{}, step);
+  const DisplayScale scale = firefox.ladder.ScaleAt(DisplayScale{}, step);
   fixtures::PracticePageImage page =
       fixtures::DrawPracticePage(practice::Screen::Board, 3, 9, Point{0, 86}, practice::PageScale(scale.Numerator(), scale.Denominator()));
   if (zoom == 0) std::fill(page.pixels.begin(), page.pixels.end(), PixelFromColor(Rgb(250, 250, 250)));
@@ -68,13 +68,13 @@ void BM_ClientAreaSearch(benchmark::State& state) {
   const GameColors colors;
   const std::optional<int32_t> knownTop = known ? std::optional<int32_t>(86) : std::nullopt;
   const std::optional<GameInClientArea> found =
-      FindGameInClientArea(page.image, client, DisplayScale{}, kDefaultZoom, ladder, colors, knownTop);
+      FindGameInClientArea(page.image, client, DisplayScale{}, kDefaultZoom, firefox, colors, knownTop);
   if (found.has_value() != (zoom != 0)) {
     state.SkipWithError("the look does not find what the client area shows");
     return;
   }
   for (auto _ : state) {
-    const std::optional<GameInClientArea> f = FindGameInClientArea(page.image, client, DisplayScale{}, kDefaultZoom, ladder, colors, knownTop);
+    const std::optional<GameInClientArea> f = FindGameInClientArea(page.image, client, DisplayScale{}, kDefaultZoom, firefox, colors, knownTop);
     benchmark::DoNotOptimize(f);
   }
 }

@@ -51,6 +51,17 @@ int32_t MatchPage(std::string_view text, TitleForm form) {
 
 }  // namespace
 
+const std::vector<ExactTitle>& ExactTitles() {
+  static const std::vector<ExactTitle> titles = [] {
+    std::vector<ExactTitle> made;
+    for (const std::string_view page : kPageTitles)
+      for (const Browser& browser : kBrowsers)
+        if (browser.exactTitles) made.push_back(ExactTitle{std::string(page) + " - " + std::string(browser.name), &browser});
+    return made;
+  }();
+  return titles;
+}
+
 std::optional<GameTitle> MatchGameTitle(std::string_view title, std::string_view windowClass) {
   for (const Browser& browser : kBrowsers) {
     if (browser.windowClass != windowClass) continue;

@@ -3,10 +3,14 @@
 // it and nothing else.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "base/browser_zoom.h"
 #include "base/zoom_ladder.h"
@@ -34,7 +38,11 @@ struct Browser {
   std::string_view windowClass;    // the class of its top-level windows
   std::string_view pageAreaClass;  // the class of its page-area child; empty: it draws the page in its
                                    // own client area, under toolbars of a height only looking tells
+  int32_t mostToolbarHeight;       // without a page area: the most its toolbars take over the page at
+                                   // 100 % (tab strip, menu, navigation and bookmarks bars together
+                                   // take about 130); 0 with one
   ZoomLadder ladder;
+  bool exactTitles;                // its titles of the game's page are the exact titles, tried first
 
   bool HasPageArea() const { return !pageAreaClass.empty(); }
 };
@@ -52,31 +60,47 @@ inline constexpr const char* kPageAreaClass = "Chrome_RenderWidgetHostHWND";
 // Every browser, in the order of preference the exact titles give (Google Chrome, then Torch).
 // Edge writes a zero-width space (U+200B) after "Microsoft" in its titles.
 inline constexpr std::array<Browser, 8> kBrowsers = {{
-    {"Google Chrome", TitleForm::Chromium, kChromiumWindowClass, kPageAreaClass, {kZoomSteps}},
-    {"Torch", TitleForm::Chromium, kChromiumWindowClass, kPageAreaClass, {kZoomSteps}},
-    {"Microsoft\u200BEdge", TitleForm::Chromium, kChromiumWindowClass, kPageAreaClass, {kZoomSteps}},
-    {"Brave", TitleForm::Chromium, kChromiumWindowClass, kPageAreaClass, {kZoomSteps}},
-    {"Opera", TitleForm::Chromium, kChromiumWindowClass, kPageAreaClass, {kZoomSteps}},
-    {"Vivaldi", TitleForm::Chromium, kChromiumWindowClass, kPageAreaClass, {kZoomSteps}},
-    {"Chromium", TitleForm::Chromium, kChromiumWindowClass, kPageAreaClass, {kZoomSteps}},
-    {"Mozilla Firefox", TitleForm::Firefox, kFirefoxWindowClass, "", {kFirefoxZoomSteps, ZoomRounding::Sixtieths}},
+    {"Google Chrome", TitleForm::Chromium, kChromiumWindowClass, kPageAreaClass, 0, {kZoomSteps}, true},
+    {"Torch", TitleForm::Chromium, kChromiumWindowClass, kPageAreaClass, 0, {kZoomSteps}, true},
+    {"Microsoft\u200BEdge", TitleForm::Chromium, kChromiumWindowClass, kPageAreaClass, 0, {kZoomSteps}, false},
+    {"Brave", TitleForm::Chromium, kChromiumWindowClass, kPageAreaClass, 0, {kZoomSteps}, false},
+    {"Opera", TitleForm::Chromium, kChromiumWindowClass, kPageAreaClass, 0, {kZoomSteps}, false},
+    {"Vivaldi", TitleForm::Chromium, kChromiumWindowClass, kPageAreaClass, 0, {kZoomSteps}, false},
+    {"Chromium", TitleForm::Chromium, kChromiumWindowClass, kPageAreaClass, 0, {kZoomSteps}, false},
+    {"Mozilla Firefox", TitleForm::Firefox, kFirefoxWindowClass, "", 320, {kFirefoxZoomSteps, ZoomRounding::Sixtieths},
+     false},
 }};
 
-// The browser windows' exact titles, tried before any other title in this order, and the browser
-// that writes each.
+// The browser of that name; a name no browser has does not compile where it is asked for a constant.
+constexpr const Browser& BrowserNamed(std::string_view name) {
+  for (const Browser& browser : kBrowsers)
+    if (browser.name == name) return browser;
+  throw "no browser of that name";
+}
+
+// A browser window's exact title, and the browser that writes it.
 struct ExactTitle {
-  const char* title;
-  const Browser& browser;
+  std::string title;
+  const Browser* browser;
 };
-inline constexpr std::array<ExactTitle, 4> kExactTitles = {{
-    {"Stack'em HD | Free Online Matching Puzzle Game | Pogo - Google Chrome", kBrowsers[0]},
-    {"Stack'em HD | Free Online Matching Puzzle Game | Pogo - Torch", kBrowsers[1]},
-    {"undefined - Google Chrome", kBrowsers[0]},
-    {"undefined - Torch", kBrowsers[1]},
-}};
+// The exact titles, tried before any other title in this order: each page title (the preferred
+// first) in the form of each browser that has them ("PAGE - BROWSER"), in the table's order.
+const std::vector<ExactTitle>& ExactTitles();
 
-// The top-level window classes of every browser, each once.
-inline constexpr std::array<std::string_view, 2> kBrowserWindowClasses = {kChromiumWindowClass, kFirefoxWindowClass};
+// The top-level window classes of every browser, each once, in the table's order.
+inline constexpr auto kBrowserWindowClasses = [] {
+  constexpr auto distinct = [] {
+    std::array<std::string_view, kBrowsers.size()> classes{};
+    size_t count = 0;
+    for (const Browser& browser : kBrowsers)
+      if (std::find(classes.begin(), classes.begin() + count, browser.windowClass) == classes.begin() + count)
+        classes[count++] = browser.windowClass;
+    return std::pair{classes, count};
+  }();
+  std::array<std::string_view, distinct.second> classes{};
+  std::copy_n(distinct.first.begin(), distinct.second, classes.begin());
+  return classes;
+}();
 
 // A title of the game's page in a browser's window: which browser, and which page title (an index
 // into kPageTitles).

@@ -13,15 +13,16 @@ namespace {
 // The page of a browser that draws it in its own client area: below the toolbars, where looking
 // last found the game's origin. Looks while that is unknown or in doubt (UnseenGame::PlaceInDoubt),
 // at most every PageInClientArea::kLookEveryMs. Nothing while the game has not been seen there.
-std::optional<Rect> PageByLooking(Desktop& desktop, WindowHandle window, DisplayScale display, UnseenGame& unseen,
+std::optional<Rect> PageByLooking(Desktop& desktop, const GameWindow& game, DisplayScale display, UnseenGame& unseen,
                                   GameColors& colors, PageInClientArea& known) {
+  const WindowHandle window = game.handle;
   const Rect client = desktop.ClientRect(window);
   std::optional<int32_t> top = known.TopFor(window, display);
   if ((!top || unseen.PlaceInDoubt()) && known.LookDue(desktop.TickCount())) {
     colors.Use(desktop.ColorsOfMonitor(client, false), desktop.Converter());
     const Image capture = desktop.CaptureArea(client);
     if (const std::optional<GameInClientArea> seen =
-            FindGameInClientArea(capture, client, display, unseen.Zoom(), unseen.Ladder(), colors, top)) {
+            FindGameInClientArea(capture, client, display, unseen.Zoom(), *game.browser, colors, top)) {
       known.Found(window, display, seen->top);
       top = seen->top;
       unseen.SeenAt(seen->zoom);
@@ -66,7 +67,7 @@ bool LocateGame(Desktop& desktop, Form& form, MouseActuation& mouse, UnseenGame&
   } else {
     display = DisplayScale::FromDpi(desktop.WindowDpi(game.handle));
     unseen.SetBrowser(display, browser.ladder);
-    const std::optional<Rect> looked = PageByLooking(desktop, game.handle, display, unseen, colors, known);
+    const std::optional<Rect> looked = PageByLooking(desktop, game, display, unseen, colors, known);
     if (!looked) {
       form.ReportInfo(kGameNotSeenCaption);
       return false;

@@ -5,8 +5,8 @@
 namespace vorlint {
 
 GameWindow FindGameWindow(Desktop& desktop) {
-  for (const ExactTitle& exact : kExactTitles)
-    if (const WindowHandle found = desktop.FindTopWindow(exact.title); found != 0) return GameWindow{found, &exact.browser};
+  for (const ExactTitle& exact : ExactTitles())
+    if (const WindowHandle found = desktop.FindTopWindow(exact.title); found != 0) return GameWindow{found, exact.browser};
   std::vector<TopWindow> windows;
   desktop.ListTopWindows(kBrowserWindowClasses, windows);
   GameWindow best;

@@ -87,8 +87,9 @@ constexpr int16_t kLeastTilesToPlace = 12;
 }  // namespace
 
 std::optional<GameInClientArea> FindGameInClientArea(const Image& capture, const Rect& client, DisplayScale display,
-                                                     BrowserZoom current, const ZoomLadder& ladder,
+                                                     BrowserZoom current, const Browser& browser,
                                                      const GameColors& colors, std::optional<int32_t> knownTop) {
+  const ZoomLadder& ladder = browser.ladder;
   ZoomLadder::SearchOrder order = ladder.InSearchOrder();
   // The zoom it is read at first, then the others from the default outward.
   std::stable_partition(order.list.begin(), order.list.begin() + static_cast<ptrdiff_t>(order.count),
@@ -102,7 +103,7 @@ std::optional<GameInClientArea> FindGameInClientArea(const Image& capture, const
 
   // The heights where the toolbars may end: from the client area's top edge down to the most that
   // toolbars ever take, at the display scaling.
-  const int32_t lowest = std::min(client.bottom, CheckedAdd(client.top, display.Apply(kMostToolbarHeight)));
+  const int32_t lowest = std::min(client.bottom, CheckedAdd(client.top, display.Apply(browser.mostToolbarHeight)));
   std::vector<Run> runs;
   for (const BrowserZoom& zoom : order) {
     const DisplayScale scale = ladder.ScaleAt(display, zoom);

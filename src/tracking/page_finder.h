@@ -1,6 +1,6 @@
 // Where the game is in a browser that draws the page in its own client area, under toolbars whose
-// height only looking tells (Firefox): the game's top-left corner is at the client area's left
-// edge, some way down. It is found on sure sight of the game at one of the browser's zoom steps,
+// height only looking tells (one without a page area, Browser::HasPageArea): the game's top-left
+// corner is at the client area's left edge, some way down. It is found on sure sight of the game at one of the browser's zoom steps,
 // and kept for that window at that display scaling while the game stays in sight.
 #pragma once
 
@@ -11,6 +11,7 @@
 #include "base/geometry.h"
 #include "base/image.h"
 #include "base/zoom_ladder.h"
+#include "tracking/browsers.h"
 #include "tracking/game_colors.h"
 
 namespace vorlint {
@@ -20,20 +21,16 @@ struct GameInClientArea {
   BrowserZoom zoom;  // the zoom step the game shows at
 };
 
-// The most that a browser's toolbars take over the page at 100 %: tab strip, menu, navigation and
-// bookmarks bars together take about 130.
-inline constexpr int32_t kMostToolbarHeight = 320;
-
-// Looks for the game in `capture` of the client area `client` (screen coordinates) on a display at
-// `display`, at the zoom steps of `ladder` (`current` first), by the evidence the zoom search goes
-// by: a dialog's two points, or the difficulty marker with a whole board that reads. Where the game
-// was found before (`knownTop`), it is looked for there first, at every zoom. Else at every height
-// from the client area's top down to kMostToolbarHeight: a board of enough tiles tells the place
+// Looks for the game in `capture` of the client area `client` (screen coordinates) of `browser`'s
+// window on a display at `display`, at the browser's zoom steps (`current` first), by the evidence
+// the zoom search goes by: a dialog's two points, or the difficulty marker with a whole board that
+// reads. Where the game was found before (`knownTop`), it is looked for there first, at every zoom.
+// Else at every height from the client area's top down to the most its toolbars take: a board of enough tiles tells the place
 // (the middle of the rows at which it reads; of several, the one of the most tiles); a dialog only
 // where nothing else matches at any height or zoom, as two points alone can match a dialog of
 // another height at another place. Nothing when the game shows nowhere, or the place is in doubt.
 std::optional<GameInClientArea> FindGameInClientArea(const Image& capture, const Rect& client, DisplayScale display,
-                                                     BrowserZoom current, const ZoomLadder& ladder,
+                                                     BrowserZoom current, const Browser& browser,
                                                      const GameColors& colors, std::optional<int32_t> knownTop);
 
 // What the program knows of where the game is in such a window.

@@ -38,7 +38,7 @@ class PlayStepTest : public ::testing::Test {
 
   PlayStepTest() : mouse(desktop, run) {
     sim::SimWindow browser;
-    browser.title = kExactTitles[0].title;
+    browser.title = ExactTitles()[0].title;
     browser.rect = Rect{0, 0, 1280, 1024};
     browserHandle = desktop.AddWindow(std::move(browser)).handle;
     sim::SimWindow page;

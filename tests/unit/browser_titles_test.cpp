@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "tracking/browsers.h"
 
@@ -68,10 +69,14 @@ TEST(BrowserTitles, EachBrowsersTitlesWithAndWithoutTabsAndProfile) {
 }
 
 TEST(BrowserTitles, TheExactTitlesAreTheChromeAndTorchFormsOfBothPages) {
-  for (const ExactTitle& exact : kExactTitles) {
-    const std::optional<GameTitle> match = MatchGameTitle(exact.title, exact.browser.windowClass);
+  const std::vector<std::string> expected = {std::string(kPage) + " - Google Chrome", std::string(kPage) + " - Torch",
+                                             "undefined - Google Chrome", "undefined - Torch"};
+  ASSERT_EQ(ExactTitles().size(), expected.size());
+  for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(ExactTitles()[i].title, expected[i]);
+  for (const ExactTitle& exact : ExactTitles()) {
+    const std::optional<GameTitle> match = MatchGameTitle(exact.title, exact.browser->windowClass);
     ASSERT_TRUE(match.has_value()) << exact.title;
-    EXPECT_EQ(match->browser, &exact.browser) << exact.title;
+    EXPECT_EQ(match->browser, exact.browser) << exact.title;
   }
 }
 

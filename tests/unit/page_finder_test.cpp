@@ -15,6 +15,7 @@ namespace vorlint {
 namespace {
 
 constexpr Point kClientCorner{40, 30};
+constexpr const Browser& kFirefox = BrowserNamed("Mozilla Firefox");
 
 // The practice page of `screen` drawn at `zoom` of Firefox's ladder under toolbars `toolbar` high,
 // in a client area whose top-left corner is kClientCorner.
@@ -23,7 +24,7 @@ struct ClientArea {
   Rect client;
 };
 ClientArea DrawClientArea(practice::Screen screen, BrowserZoom zoom, int32_t toolbar, int level = 3) {
-  const DisplayScale scale = kBrowsers.back().ladder.ScaleAt(DisplayScale{}, zoom);
+  const DisplayScale scale = kFirefox.ladder.ScaleAt(DisplayScale{}, zoom);
   ClientArea area{fixtures::DrawPracticePage(screen, 7, level, Point{kClientCorner.x, kClientCorner.y + toolbar},
                                              practice::PageScale(scale.Numerator(), scale.Denominator())),
                   {}};
@@ -37,7 +38,6 @@ std::string Describe(const std::optional<GameInClientArea>& found) {
 }
 
 TEST(PageFinder, FindsTheGameUnderToolbarsOfAnyHeightAtTheBrowsersZoomStepsOrNothingWhereInDoubt) {
-  const ZoomLadder& firefox = kBrowsers.back().ladder;
   struct Page {
     practice::Screen screen;
     bool found;  // whether it is found from the client area's top at every zoom from 50 %
@@ -52,7 +52,7 @@ TEST(PageFinder, FindsTheGameUnderToolbarsOfAnyHeightAtTheBrowsersZoomStepsOrNot
   // Every zoom step whose page fits the capture, each under toolbars of another height.
   const int32_t toolbars[] = {0, 37, 86, 131};
   size_t next = 0;
-  for (const BrowserZoom zoom : firefox.steps) {
+  for (const BrowserZoom zoom : kFirefox.ladder.steps) {
     if (zoom.ShownPercent() < 50 || zoom.ShownPercent() > 170) continue;
     for (const int32_t toolbar : {toolbars[next++ % std::size(toolbars)]}) {
       for (const Page& p : pages) {
@@ -60,7 +60,7 @@ TEST(PageFinder, FindsTheGameUnderToolbarsOfAnyHeightAtTheBrowsersZoomStepsOrNot
                      practice::ScreenName(p.screen));
         const ClientArea area = DrawClientArea(p.screen, zoom, toolbar);
         const std::optional<GameInClientArea> found =
-            FindGameInClientArea(area.page.image, area.client, DisplayScale{}, kDefaultZoom, firefox, GameColors{}, std::nullopt);
+            FindGameInClientArea(area.page.image, area.client, DisplayScale{}, kDefaultZoom, kFirefox, GameColors{}, std::nullopt);
         if (p.found) {
           EXPECT_TRUE(found.has_value());
         }
@@ -73,13 +73,12 @@ TEST(PageFinder, FindsTheGameUnderToolbarsOfAnyHeightAtTheBrowsersZoomStepsOrNot
 }
 
 TEST(PageFinder, WhereTheGameWasItIsFoundOnEveryScreen) {
-  const ZoomLadder& firefox = kBrowsers.back().ladder;
   for (const practice::Screen screen : {practice::Screen::Title, practice::Screen::Continue, practice::Screen::GameOver,
                                         practice::Screen::Next, practice::Screen::Board}) {
     SCOPED_TRACE(practice::ScreenName(screen));
     const ClientArea area = DrawClientArea(screen, BrowserZoom{133, 100}, 86);
     const std::optional<GameInClientArea> found = FindGameInClientArea(
-        area.page.image, area.client, DisplayScale{}, BrowserZoom{133, 100}, firefox, GameColors{}, 86);
+        area.page.image, area.client, DisplayScale{}, BrowserZoom{133, 100}, kFirefox, GameColors{}, 86);
     ASSERT_TRUE(found.has_value());
     EXPECT_EQ(found->top, 86);
     EXPECT_EQ(found->zoom, (BrowserZoom{133, 100}));
@@ -89,9 +88,9 @@ TEST(PageFinder, WhereTheGameWasItIsFoundOnEveryScreen) {
 TEST(PageFinder, APageWithoutTheGameGivesNothing) {
   std::vector<uint32_t> white(900 * 700, PixelFromColor(Rgb(255, 255, 255)));
   const Image blank{900, 700, 900, white.data(), Point{}};
-  EXPECT_FALSE(FindGameInClientArea(blank, Rect{0, 0, 900, 700}, DisplayScale{}, kDefaultZoom, kBrowsers.back().ladder,
+  EXPECT_FALSE(FindGameInClientArea(blank, Rect{0, 0, 900, 700}, DisplayScale{}, kDefaultZoom, kFirefox,
                                     GameColors{}, std::nullopt));
-  EXPECT_FALSE(FindGameInClientArea(blank, Rect{0, 0, 900, 700}, DisplayScale{}, kDefaultZoom, kBrowsers.back().ladder,
+  EXPECT_FALSE(FindGameInClientArea(blank, Rect{0, 0, 900, 700}, DisplayScale{}, kDefaultZoom, kFirefox,
                                     GameColors{}, 40));
 }
 

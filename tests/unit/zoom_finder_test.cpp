@@ -12,6 +12,7 @@
 
 #include "board/board_reader.h"
 #include "support/practice_page_image.h"
+#include "tracking/browsers.h"
 #include "tracking/zoom_finder.h"
 #include "vision/button_checks.h"
 
@@ -79,12 +80,6 @@ TEST(ZoomFinder, FindsTheZoomOfPracticePagesAndReadsThemAsAtTheTrueScale) {
   }
 }
 
-// Firefox's zoom steps; it lays the page out in whole sixtieths of a pixel.
-constexpr std::array<BrowserZoom, 16> kFirefoxSteps = {{
-    {3, 10}, {1, 2}, {67, 100}, {4, 5}, {9, 10}, {1, 1}, {11, 10}, {6, 5},
-    {133, 100}, {3, 2}, {17, 10}, {2, 1}, {12, 5}, {3, 1}, {4, 1}, {5, 1},
-}};
-
 std::string ZoomText(std::optional<BrowserZoom> zoom) {
   return zoom ? std::to_string(zoom->ShownPercent()) + " %" : std::string("none");
 }
@@ -99,7 +94,7 @@ TEST(ZoomFinder, FindsTheStepDrawnNeverANeighbourOnEveryLadder) {
   struct Ladder {
     const char* name;
     ZoomLadder ladder;
-  } ladders[] = {{"Chromium", ZoomLadder{kZoomSteps}}, {"Firefox", ZoomLadder{kFirefoxSteps, ZoomRounding::Sixtieths}}};
+  } ladders[] = {{"Chromium", BrowserNamed("Google Chrome").ladder}, {"Firefox", BrowserNamed("Mozilla Firefox").ladder}};
   struct Page {
     practice::Screen screen;
     int level;

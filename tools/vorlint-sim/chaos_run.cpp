@@ -335,7 +335,7 @@ void Chaos::ChangeTitle() {
   SimWindow* top = Top();
   if (top == nullptr) return;
   if (OneIn(2)) {  // the tab goes to another of the game's titles for good
-    top->title = kExactTitles[static_cast<size_t>(Below(static_cast<int64_t>(kExactTitles.size())))].title;
+    top->title = ExactTitles()[static_cast<size_t>(Below(static_cast<int64_t>(ExactTitles().size())))].title;
     return;
   }
   const std::string title = top->title;
