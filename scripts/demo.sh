@@ -19,11 +19,9 @@ e2e_wine_ready
 
 rm -f "$OUT/practice.log"
 e2e_start "$VORLINT_WINDOWS_DIR/stackem-practice.exe" --log "$(winepath -w "$OUT/practice.log")"
-e2e_start "$VORLINT_WINDOWS_DIR/Vorlint.exe"
+e2e_start_vorlint || { echo "Vorlint did not start" >&2; exit 1; }
 # Wine runs the program in the process it was started as: this one, whatever else runs.
 vorlint_pid=$E2E_LAST_PID
-up() { e2e_probe --no-menu | grep -q '^control 200 "Ready"'; }
-e2e_wait_for 60 up || { echo "Vorlint did not start" >&2; exit 1; }
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$vorlint_pid/stat" 2>/dev/null || echo 0; }
 
 e2e_press_start || { echo "Vorlint did not start playing" >&2; exit 1; }

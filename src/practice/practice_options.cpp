@@ -54,6 +54,13 @@ constexpr int kFirefoxToolbarHeight = 86;
 
 const PoseInfo& Pose(BrowserPose pose) { return kPoses[static_cast<size_t>(pose)]; }
 
+// The --browser options, "chrome, torch, ..., firefox".
+std::string PoseOptions() {
+  std::string list;
+  for (const PoseInfo& p : kPoses) list += (list.empty() ? "" : ", ") + std::string(p.option);
+  return list;
+}
+
 template <typename T>
 bool ParseNumber(std::string_view text, T low, T high, T& out) {
   T value{};
@@ -124,8 +131,7 @@ ParsedOptions ParsePracticeOptions(const std::vector<std::string>& args) {
     } else if (name == "--browser") {
       const auto pose = std::find_if(kPoses.begin(), kPoses.end(), [&](const PoseInfo& p) { return value == p.option; });
       if (pose == kPoses.end())
-        return Fail("--browser needs one of chrome, torch, edge, brave, opera, vivaldi, chromium, firefox, not \"" +
-                    value + "\"");
+        return Fail("--browser needs one of " + PoseOptions() + ", not \"" + value + "\"");
       o.browser = static_cast<BrowserPose>(pose - kPoses.begin());
     } else if (name == "--tabs") {
       if (!ParseNumber(value, 1, 999, o.tabs)) return Fail("--tabs needs a number from 1 to 999, not \"" + value + "\"");

@@ -1,6 +1,7 @@
 #include "tracking/game_locator.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/checked_math.h"
 #include "tracking/game_window.h"
@@ -77,19 +78,24 @@ bool LocateGame(Desktop& desktop, Form& form, MouseActuation& mouse, UnseenGame&
   const ZoomLadder& ladder = browser.ladder;
 
   const Rect outer = desktop.WindowRect(game.handle);
-  // Whether and where the browser lies on the work area is judged by what is seen of it.
-  const Rect visible = desktop.VisibleFrame(game.handle);
+  // Whether and where the browser lies on the work area is judged by what is seen of it: its
+  // visible frame, and what that adds around the page. (It and the work area are asked only where
+  // they are needed: most steps find the game in place and do not.)
+  const auto visibleFrame = [&desktop, &game, &page] {
+    const Rect visible = desktop.VisibleFrame(game.handle);
+    return std::pair{visible, Size{CheckedAdd(visible.Width(), -page.Width()), CheckedAdd(visible.Height(), -page.Height())}};
+  };
   const DisplayScale scale = unseen.Scale();
-  const Size frame{CheckedAdd(visible.Width(), -page.Width()), CheckedAdd(visible.Height(), -page.Height())};
   // While the game goes unseen, a page area wide enough for the largest zoom that fits lets a game
-  // drawn larger than its page area show itself. (The work area is asked only where it is needed:
-  // most steps find the game in place and do not.) A browser without a page area is looked at whole.
+  // drawn larger than its page area show itself. A browser without a page area is looked at whole.
   DisplayScale pageScale = scale;
-  if (unseen.Widened() && browser.HasPageArea())
+  if (unseen.Widened() && browser.HasPageArea()) {
+    const auto [visible, frame] = visibleFrame();
     if (const std::optional<BrowserZoom> widest =
             LargestZoomInPlace(visible, frame, display, ladder, desktop.WorkArea(game.handle)))
       if (ladder.ScaleAt(display, *widest).Apply(kPageAreaSize.width) > scale.Apply(kPageAreaSize.width))
         pageScale = ladder.ScaleAt(display, *widest);
+  }
   unseen.SetWidePage(pageScale == scale ? std::nullopt : std::optional<DisplayScale>(pageScale));
   const Size expected = pageScale.Apply(kPageAreaSize);
   const int32_t dw = CheckedAdd(page.Width(), -expected.width);
@@ -125,6 +131,7 @@ bool LocateGame(Desktop& desktop, Form& form, MouseActuation& mouse, UnseenGame&
     unseen.CannotWiden();
     return false;
   }
+  const Size frame = visibleFrame().second;
   const Rect work = desktop.WorkArea(game.handle);
   if (FitsWorkArea(frame, scale, work)) {
     form.ReportInfo("Corner hidden");

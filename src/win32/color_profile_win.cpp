@@ -87,13 +87,15 @@ const MonitorColors& MonitorColorReader::ColorsOf(const RECT& area, bool gameInS
   static const MonitorColors kUnknown;
   HMONITOR monitor = MonitorFromRect(&area, MONITOR_DEFAULTTONEAREST);
   const DWORD now = GetTickCount();
-  // A profile that could not be read is asked for at every look until it reads.
-  if (monitor != monitor_ || now - askedAt_ >= kRefreshMs || colors_.profileUnreadable) {
+  const bool due = monitor != monitor_ || now - askedAt_ >= kRefreshMs;
+  // A profile that could not be read is asked for at every look until it reads; HDR and automatic
+  // colour management no more often than when the monitor is due.
+  if (due || colors_.profileUnreadable) {
     MONITORINFOEXW info{};
     info.cbSize = sizeof(info);
     if (monitor == nullptr || !GetMonitorInfoW(monitor, &info)) return kUnknown;
-    Refresh(monitor, info, monitor != monitor_ || !gameInSight);
-    askedAt_ = now;
+    Refresh(monitor, info, monitor != monitor_ || (due && !gameInSight));
+    if (due) askedAt_ = now;
   }
   return colors_;
 }

@@ -28,7 +28,7 @@ class TickTimer {
       Park(window);
       return;
     }
-    if (catchingUp_) Start(window);  // the short wait to the schedule is over: the interval again
+    Skip(window);  // the short wait to the schedule, if this was one, is over: the interval again
     struct Running {
       TickTimer& timer;
       HWND window;

@@ -86,8 +86,16 @@ BOOL CALLBACK KeepWindowOfClass(HWND window, LPARAM param) {
   wchar_t name[128];
   const int length = GetClassNameW(window, name, static_cast<int>(std::size(name)));
   if (length <= 0) return TRUE;
-  const std::string className = Narrow(std::wstring_view(name, static_cast<size_t>(length)));
-  if (std::find(list.classes.begin(), list.classes.end(), className) == list.classes.end()) return TRUE;
+  // Class names are ASCII: compared as they are, without a conversion for every window.
+  const std::wstring_view wide(name, static_cast<size_t>(length));
+  const auto same = [wide](std::string_view c) {
+    return c.size() == wide.size() && std::equal(c.begin(), c.end(), wide.begin(), [](char a, wchar_t b) {
+             return static_cast<wchar_t>(static_cast<unsigned char>(a)) == b;
+           });
+  };
+  const auto match = std::find_if(list.classes.begin(), list.classes.end(), same);
+  if (match == list.classes.end()) return TRUE;
+  const std::string className(*match);
   std::wstring title(static_cast<size_t>(std::max(GetWindowTextLengthW(window), 0)) + 1, L'\0');
   const int read = GetWindowTextW(window, title.data(), static_cast<int>(title.size()));
   title.resize(static_cast<size_t>(std::max(read, 0)));

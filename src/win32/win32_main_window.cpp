@@ -103,7 +103,7 @@ LRESULT Win32MainWindow::HandleMessage(HWND window, UINT message, WPARAM wParam,
       } else if (static_cast<TimerId>(index) == TimerId::Timer3) {
         // The backup look at Ctrl first (see kCtrlWakeMessage): a press pauses before the
         // running time counts on.
-        if (main_.form().TimerEnabled(TimerId::Timer4)) main_.OnTimer(TimerId::Timer4);
+        LookAtCtrl();
         main_.OnTimer(TimerId::Timer3);
       }
       return 0;
@@ -119,7 +119,7 @@ LRESULT Win32MainWindow::HandleMessage(HWND window, UINT message, WPARAM wParam,
       }
       break;
     case kCtrlWakeMessage:
-      if (main_.form().TimerEnabled(TimerId::Timer4)) main_.OnTimer(TimerId::Timer4);
+      LookAtCtrl();
       return 0;
     case WM_CTLCOLORSTATIC: {
       const Colors& colors = main_.form().GetColors();
@@ -231,6 +231,10 @@ void Win32MainWindow::RebuildMenuBar() {
     AppendMenuW(menuBar_.get(), flags, entry, Widen(item.caption).c_str());
   }
   RedrawMenuBar();
+}
+
+void Win32MainWindow::LookAtCtrl() {
+  if (main_.form().TimerEnabled(TimerId::Timer4)) main_.OnTimer(TimerId::Timer4);
 }
 
 void Win32MainWindow::RedrawMenuBar() {

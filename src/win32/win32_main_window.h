@@ -62,6 +62,9 @@ class Win32MainWindow final : public FormView {
   void RebuildMenuBar();
   bool IsStartEntryAt(LPARAM screenPoint) const;
   void RedrawMenuBar();
+  // The Ctrl look (Timer4's tick) while it is on: at the hook's message, and as the backup with
+  // each second of the running time.
+  void LookAtCtrl();
   void RedrawMenuBarEntry(UINT position);
   void MirrorMenuBarEntry(MenuId id);
   void MirrorMenuItem(MenuId id);

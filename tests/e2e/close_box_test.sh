@@ -13,13 +13,9 @@ WORK=$(mktemp -d)
 LOG="$WORK/practice.log"
 drags() { grep -c '^drag ' "$LOG"; }
 
-e2e_start "$VORLINT_WINDOWS_DIR/stackem-practice.exe" --seed 33 --log "$(winepath -w "$LOG")"
-placed() { grep -q '^page ' "$LOG" 2>/dev/null; }
-e2e_wait_for 60 placed || { echo "FAIL the practice game did not come up"; exit 1; }
-e2e_start "$VORLINT_WINDOWS_DIR/Vorlint.exe"
+e2e_start_practice "$LOG" --seed 33 || { echo "FAIL the practice game did not come up"; exit 1; }
+e2e_start_vorlint || { echo "FAIL Vorlint did not come up"; exit 1; }
 vorlint_pid=$E2E_LAST_PID
-up() { e2e_probe --no-menu | grep -q '^control 200 "Ready"'; }
-e2e_wait_for 60 up || { echo "FAIL Vorlint did not come up"; exit 1; }
 e2e_press_start || { echo "FAIL Vorlint did not start playing"; exit 1; }
 dragged() { [ "$(drags)" -ge 2 ]; }
 e2e_wait_for 30 dragged || { echo "FAIL no move was played"; exit 1; }

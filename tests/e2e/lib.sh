@@ -182,6 +182,71 @@ e2e_start() {
   E2E_PIDS+=("$E2E_LAST_PID")
 }
 
+# Starts the practice game, its log in LOG (a Linux path), with the further arguments, and waits
+# until it has placed its page. Its pid goes to E2E_LAST_PID; false when it did not come up.
+e2e_start_practice() {
+  local log=$1
+  shift
+  e2e_start "$VORLINT_WINDOWS_DIR/stackem-practice.exe" --log "$(winepath -w "$log")" "$@"
+  e2e_wait_for 60 e2e_page_placed "$log"
+}
+e2e_page_placed() { grep -q '^page ' "$1" 2>/dev/null; }
+
+# Starts Vorlint.exe (or the copy EXE) and waits until its bar says "Ready". Its pid goes to
+# E2E_LAST_PID; false when it did not come up.
+e2e_start_vorlint() {
+  e2e_start "${1:-$VORLINT_WINDOWS_DIR/Vorlint.exe}"
+  e2e_wait_for 60 e2e_vorlint_ready
+}
+e2e_vorlint_ready() { e2e_probe --no-menu | grep -q '^control 200 "Ready"'; }
+
+# What the practice game's LOG shows of play so far, in accepted, rejected, stray and cleared.
+e2e_count_play() {
+  accepted=$(grep -c ' accepted$' "$1")
+  rejected=$(grep -c ' rejected$' "$1")
+  stray=$(grep -c '^stray ' "$1")
+  cleared=$(awk '$1 == "clear" { n += $2 } END { print n + 0 }' "$1")
+}
+# Whether LOG shows at least N accepted moves and N cleared tiles.
+e2e_played() { e2e_count_play "$1" && [ "$accepted" -ge "$2" ] && [ "$cleared" -ge "$2" ]; }
+# Where the practice game's LOG last placed its page and at what size: "X,Y W,H".
+e2e_last_page() { grep '^page ' "$1" | tail -n 1 | cut -d' ' -f2-; }
+
+# One round of a test that plays several: the practice game (its log in LOG, the further arguments
+# its own), Vorlint.exe, Start, and play until the log shows N accepted moves and N cleared tiles
+# or PLAY_SECONDS (60) pass; then the checks of play (moves accepted, tiles cleared, no stray
+# press) under the name WHAT. Vorlint's report when it came up is left in E2E_BAR. Both programs
+# are ended on every way out, so that the next round starts afresh; false when a step failed.
+e2e_play_round() {
+  local what=$1 n=$2 log=$3
+  shift 3
+  local failure="" pids=() start=$SECONDS
+  e2e_start_practice "$log" "$@" || failure="the practice game did not come up"
+  pids+=("$E2E_LAST_PID")
+  if [ -z "$failure" ]; then
+    e2e_start_vorlint || failure="Vorlint did not come up"
+    pids+=("$E2E_LAST_PID")
+  fi
+  if [ -z "$failure" ]; then
+    E2E_BAR=$(e2e_probe --no-menu)
+    e2e_press_start || failure="Vorlint did not start playing"
+  fi
+  [ -n "$failure" ] || e2e_wait_for "${PLAY_SECONDS:-60}" e2e_played "$log" "$n"
+  e2e_count_play "$log"
+  echo "$what: after $((SECONDS - start)) s accepted $accepted stray $stray cleared $cleared," \
+    "page $(e2e_last_page "$log"), status $(e2e_probe --no-menu | sed -nE 's/^control 200 (".*") -?[0-9]+ .*/\1/p')"
+  kill "${pids[@]}" 2>/dev/null
+  wineserver -w 2>/dev/null || true
+  if [ -n "$failure" ]; then
+    echo "FAIL $what: $failure"
+    E2E_FAILURES=$((E2E_FAILURES + 1))
+    return 1
+  fi
+  e2e_check "$what: moves were accepted" test "$accepted" -ge "$n"
+  e2e_check "$what: tiles were cleared" test "$cleared" -ge "$n"
+  e2e_check "$what: no stray press" test "$stray" -eq 0
+}
+
 # The probe's report of the Vorlint window; extra arguments go to the probe.
 # Bounded: a probe that cannot finish (a program that stopped answering messages) is a failed look,
 # not a test that hangs until ctest kills it.

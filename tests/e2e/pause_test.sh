@@ -11,10 +11,8 @@ WORK=$(mktemp -d)
 LOG="$WORK/practice.log"
 TAPS=${PAUSE_TAPS:-10}
 
-e2e_start "$VORLINT_WINDOWS_DIR/stackem-practice.exe" --seed 33 --log "$(winepath -w "$LOG")"
-placed() { grep -q '^page ' "$LOG" 2>/dev/null; }
 drags() { grep -c '^drag ' "$LOG"; }
-e2e_wait_for 60 placed || { echo "FAIL the practice game did not come up"; exit 1; }
+e2e_start_practice "$LOG" --seed 33 || { echo "FAIL the practice game did not come up"; exit 1; }
 # Wine's own messages from Vorlint (faults, a crash's backtrace) go to the log when a check fails.
 E2E_STDERR="$WORK/vorlint-stderr.txt" e2e_start "$VORLINT_WINDOWS_DIR/Vorlint.exe"
 VORLINT_PID=$E2E_LAST_PID
@@ -28,8 +26,7 @@ tell_state() {
   tail -n 5 "$LOG" | sed 's/^/  game: /'
   tail -n 20 "$WORK/vorlint-stderr.txt" 2>/dev/null | sed 's/^/  wine: /'
 }
-up() { e2e_probe --no-menu | grep -q '^control 200 "Ready"'; }
-e2e_wait_for 60 up || { echo "FAIL Vorlint did not come up"; tell_state; exit 1; }
+e2e_wait_for 60 e2e_vorlint_ready || { echo "FAIL Vorlint did not come up"; tell_state; exit 1; }
 game_xid=$(xdotool search --name "Stack'em HD" 2>/dev/null | head -n 1)
 
 paused() { e2e_probe | grep -qx 'menu 2 "&Start" enabled'; }

@@ -26,9 +26,7 @@ found=$(first_drag "$WORK/sim-finder.log")
 echo "first move on the simulated desktop: Planner \"$planned\", move finder \"$found\""
 e2e_check "on this deal the Planner's first move is not the move finder's" test -n "$planned" -a "$planned" != "$found"
 
-e2e_start "$VORLINT_WINDOWS_DIR/stackem-practice.exe" --seed "$SEED" --log "$(winepath -w "$LOG")"
-placed() { grep -q '^page ' "$LOG" 2>/dev/null; }
-e2e_wait_for 60 placed || { echo "FAIL the practice game did not come up"; exit 1; }
+e2e_start_practice "$LOG" --seed "$SEED" || { echo "FAIL the practice game did not come up"; exit 1; }
 e2e_start "$folder/Vorlint.exe"
 report=""
 # Waits up to SECONDS (10) until a line of the probe's report starts with this text.

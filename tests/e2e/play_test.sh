@@ -21,30 +21,19 @@ e2e_wine_ready
 WORK=$(mktemp -d)
 LOG="$WORK/practice.log"
 
-e2e_start "$VORLINT_WINDOWS_DIR/stackem-practice.exe" --seed 21 --log "$(winepath -w "$LOG")" "${PROFILE_ARGS[@]}"
-placed() { grep -q '^page ' "$LOG" 2>/dev/null; }
-e2e_wait_for 60 placed || { echo "FAIL the practice game did not come up"; exit 1; }
+e2e_start_practice "$LOG" --seed 21 "${PROFILE_ARGS[@]}" || { echo "FAIL the practice game did not come up"; exit 1; }
 e2e_check "the game opens at another size than $PAGE" test "$(grep '^page ' "$LOG" | tail -n 1 | cut -d' ' -f3)" != "$PAGE"
 
-e2e_start "$VORLINT_WINDOWS_DIR/Vorlint.exe"
-up() { e2e_probe --no-menu | grep -q '^control 200 "Ready"'; }
-e2e_wait_for 60 up || { echo "FAIL Vorlint did not come up"; exit 1; }
+e2e_start_vorlint || { echo "FAIL Vorlint did not come up"; exit 1; }
 report=$(e2e_probe --no-menu)
 e2e_check "the bar is drawn at $DPI DPI" e2e_has_line "$report" "dpi $DPI"
 e2e_check "the bar's client area is ${BAR/ / x }" e2e_has_line "$report" "client $BAR"
 read -r _ wx wy ww _ < <(grep '^window ' <<<"$report")
 e2e_check "the bar sits in the top-right corner" test "$((wx + ww)),$wy" = "$(awk '$1 == "screen" { print $2 }' <<<"$report"),0"
 e2e_press_start || { echo "Vorlint did not start playing" >&2; exit 1; }
-count_play() {
-  accepted=$(grep -c ' accepted$' "$LOG")
-  rejected=$(grep -c ' rejected$' "$LOG")
-  stray=$(grep -c '^stray ' "$LOG")
-  cleared=$(awk '$1 == "clear" { n += $2 } END { print n + 0 }' "$LOG")
-}
-played_enough() { count_play; [ "$accepted" -ge 20 ] && [ "$cleared" -ge 20 ]; }
 play_start=$SECONDS
-e2e_wait_for "${PLAY_SECONDS:-90}" played_enough
-count_play
+e2e_wait_for "${PLAY_SECONDS:-90}" e2e_played "$LOG" 20
+e2e_count_play "$LOG"
 
 e2e_check "Vorlint resized the page area to ${PAGE/,/ x }" test "$(grep '^page ' "$LOG" | tail -n 1 | cut -d' ' -f3)" = "$PAGE"
 e2e_check "it pressed Play" grep -qx 'click "Play"' "$LOG"

@@ -32,15 +32,11 @@ LOG="$WORK/practice.log"
 SAMPLES=${SOAK_LOG:-$WORK/samples.txt}
 : >"$SAMPLES"
 
-e2e_start "$VORLINT_WINDOWS_DIR/stackem-practice.exe" --seed 21 --log "$(winepath -w "$LOG")"
-placed() { grep -q '^page ' "$LOG" 2>/dev/null; }
-e2e_wait_for 60 placed || { echo "FAIL the practice game did not come up"; exit 1; }
-e2e_start "$VORLINT_WINDOWS_DIR/Vorlint.exe"
+e2e_start_practice "$LOG" --seed 21 || { echo "FAIL the practice game did not come up"; exit 1; }
+e2e_start_vorlint || { echo "FAIL Vorlint did not come up"; exit 1; }
 # The Linux process that runs Vorlint.exe is the one started for it: the wine command becomes the
 # program, keeping its process id (and another Wine on this machine may run a Vorlint.exe too).
 unix_pid=$E2E_LAST_PID
-up() { e2e_probe --no-menu | grep -q '^control 200 "Ready"'; }
-e2e_wait_for 60 up || { echo "FAIL Vorlint did not come up"; exit 1; }
 [ "$(cat "/proc/$unix_pid/comm" 2>/dev/null)" = Vorlint.exe ] || { echo "FAIL process $unix_pid is not Vorlint.exe"; exit 1; }
 # The wineserver of this Wine prefix works in a folder named after the prefix's device and inode.
 server_dir=$(printf 'server-%x-%x' $(stat -c '%d %i' "$WINEPREFIX"))

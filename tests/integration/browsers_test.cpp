@@ -1,6 +1,6 @@
 // The game in every browser and on desktops as players leave them: the practice game posing as
 // each browser is found and played; windows that only carry the game's title are never touched;
-// maximized browsers and Windows 10's invisible borders.
+// maximized and snapped browsers and Windows 10's invisible borders.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -137,6 +137,25 @@ TEST_F(BrowserDesktop, AMaximizedBrowserWithInvisibleBordersIsRestoredSizedAndPl
   EXPECT_EQ(game.PageRect().Width(), 848);
   EXPECT_EQ(game.PageRect().Height(), 600);
   EXPECT_EQ(desktop.VisibleFrame(game.Handle()).left, 0) << "restored where it stood, flush with the edge";
+  EXPECT_GT(game.game().stats().moves, 5);
+  EXPECT_EQ(game.game().stats().stray, 0);
+}
+
+// Snapped to the left half of the screen, too narrow for the game: restored to where it stood
+// before (its normal place), then sized.
+TEST_F(BrowserDesktop, ASnappedBrowserIsRestoredSizedAndPlayed) {
+  desktop.SetInvisibleBorders(7);
+  practice::PracticeOptions options;
+  options.browser = BrowserPose::Brave;
+  sim::SimPracticeWindow game(desktop, options, {}, Rect{100, 50, 1000, 800});
+  desktop.SnapWindow(game.Handle(), Rect{0, 0, 640, 984});
+  ASSERT_TRUE(desktop.IsMaximizedOrArranged(game.Handle()));
+  Start();
+  desktop.RunFor(30000);
+  EXPECT_FALSE(desktop.IsMaximizedOrArranged(game.Handle()));
+  EXPECT_EQ(game.PageRect().Width(), 848);
+  EXPECT_EQ(game.PageRect().Height(), 600);
+  EXPECT_EQ(desktop.WindowRect(game.Handle()).left, 100) << "restored where it stood before the snap";
   EXPECT_GT(game.game().stats().moves, 5);
   EXPECT_EQ(game.game().stats().stray, 0);
 }

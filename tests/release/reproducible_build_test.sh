@@ -8,8 +8,6 @@ ROOT=$(cd "$(dirname "$0")/../.." && pwd)
 HERE=${VORLINT_WINDOWS_DIR:?the Windows build folder}
 WORK=$(mktemp -d "${TMPDIR:-/tmp}/vorlint-elsewhere.XXXXXX")
 trap 'rm -rf "$WORK"' EXIT
-SOURCE_DATE_EPOCH=$(git -C "$ROOT" log -1 --format=%ct 2>/dev/null || echo 1767225600)
-export SOURCE_DATE_EPOCH
 failures=0
 check() {
   local what=$1

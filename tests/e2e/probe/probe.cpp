@@ -341,20 +341,6 @@ bool CloseOnPress(HWND w, double seconds) {
   return ended;
 }
 
-// Prints the class of the deepest window under each screen point, and of its top-level window:
-// what a program that asks WindowFromPoint there is told.
-void PrintWindowsAt(const std::vector<POINT>& points) {
-  for (const POINT& p : points) {
-    const HWND deepest = WindowFromPoint(p);
-    wchar_t name[128] = L"", root[128] = L"";
-    if (deepest != nullptr) {
-      GetClassNameW(deepest, name, 128);
-      GetClassNameW(GetAncestor(deepest, GA_ROOT), root, 128);
-    }
-    std::printf("at %ld %ld %ls %ls\n", p.x, p.y, deepest != nullptr ? name : L"none", deepest != nullptr ? root : L"none");
-  }
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -367,7 +353,6 @@ int main(int argc, char** argv) {
   bool resources = false;
   double answerSeconds = -1;
   bool thread = false;
-  std::vector<POINT> points;
   std::wstring versionOf;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
@@ -380,24 +365,15 @@ int main(int argc, char** argv) {
     else if (a == "--answers" && i + 1 < argc) answerSeconds = std::atof(argv[++i]);
     else if (a == "--thread") thread = true;
     else if (a == "--version" && i + 1 < argc) versionOf = probe::Widen(argv[++i]);
-    else if (a == "--at" && i + 1 < argc) {
-      long x = 0, y = 0;
-      if (std::sscanf(argv[++i], "%ld,%ld", &x, &y) == 2) points.push_back(POINT{x, y});
-    } else {
+    else {
       std::fprintf(stderr,
                    "usage: vorlint-probe [--wait SECONDS] [--no-menu] [--dialog TITLE] [--menus] "
-                   "[--close-on-press SECONDS] [--resources] [--answers SECONDS] [--thread] [--at X,Y ...] "
-                   "[--version FILE]\n");
+                   "[--close-on-press SECONDS] [--resources] [--answers SECONDS] [--thread] [--version FILE]\n");
       return 2;
     }
   }
   if (menus) {
     std::printf("menus %d\n", OpenMenus());
-    return 0;
-  }
-  if (!points.empty()) {
-    PrintWindowsAt(points);
-    std::fflush(stdout);
     return 0;
   }
   if (!versionOf.empty()) {
