@@ -74,7 +74,8 @@ BoardLook LookAtBoard(const GameScreen& screen) {
     return look;
   }
   look.rowWarning = !SamplesAtPoint(screen, kRowWarningPoint).AnyNear(screen.Shown(kRowWarningColor), kTolerance);
-  const TileReferences references = ReferencesFor(ShownPalette(screen));
+  // In the game's own colours, the references made once.
+  const TileReferences references = screen.colors == nullptr ? SrgbTileReferences() : ReferencesFor(ShownPalette(screen));
   Board scanned;
   BoardCell specialCell{-1, 0};
   for (int32_t c = 1; c <= kBoardSize; ++c) {

@@ -65,17 +65,23 @@ CellSight Nearest(const PixelSamples& sampleA, const PixelSamples& sampleB, cons
   return CellSight{KindOfEntry(nearest), nearest >= kFirstSpecialIndex};
 }
 
+// Whether two entries of different kinds lie less than `levels` apart in every channel.
+bool KindsWithin(const Palette& palette, int32_t levels) {
+  for (int i = 0; i < kPaletteSize; ++i)
+    for (int j = i + 1; j < kPaletteSize; ++j)
+      if (KindOfEntry(i) != KindOfEntry(j) &&
+          ChannelDistance(palette[static_cast<size_t>(i)], palette[static_cast<size_t>(j)]) < levels)
+        return true;
+  return false;
+}
+
 }  // namespace
 
 TileReferences ReferencesFor(const Palette& palette) {
   TileReferences references;
   references.colors = palette;
   // A colour within the tolerance of both exists when every channel differs by less than twice it.
-  for (int i = 0; i < kPaletteSize; ++i)
-    for (int j = i + 1; j < kPaletteSize; ++j)
-      if (KindOfEntry(i) != KindOfEntry(j) &&
-          ColorNear(palette[static_cast<size_t>(i)], palette[static_cast<size_t>(j)], 2 * kBoardTolerance - 1))
-        references.kindsWithinReach = true;
+  references.kindsWithinReach = KindsWithin(palette, 2 * kBoardTolerance - 1);
   return references;
 }
 
@@ -95,14 +101,6 @@ Palette ShownPalette(const GameScreen& screen) {
   return shown;
 }
 
-bool KindsLookAlike(const Palette& palette) {
-  for (int i = 0; i < kPaletteSize; ++i)
-    for (int j = i + 1; j < kPaletteSize; ++j)
-      if (KindOfEntry(i) != KindOfEntry(j) &&
-          ChannelDistance(palette[static_cast<size_t>(i)], palette[static_cast<size_t>(j)]) <
-              kKindMargin + 2 * kConversionError)
-        return true;
-  return false;
-}
+bool KindsLookAlike(const Palette& palette) { return KindsWithin(palette, kKindMargin + 2 * kConversionError); }
 
 }  // namespace vorlint

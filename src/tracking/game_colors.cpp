@@ -44,11 +44,11 @@ GameScreen GameColors::ScreenFor(const Image& image, const GamePlace& place) {
     case Choice::Undecided: break;
   }
   const std::optional<int32_t> convertedTiles = TilesSeenSurely(asShown), plainTiles = TilesSeenSurely(plain);
-  if (convertedTiles && (!plainTiles || *convertedTiles > *plainTiles)) {
+  if (convertedTiles > plainTiles) {  // nothing read counts as less than any reading
     choice_ = Choice::Converted;
     return asShown;
   }
-  if (plainTiles && (!convertedTiles || *plainTiles > *convertedTiles)) {
+  if (plainTiles > convertedTiles) {
     choice_ = Choice::Plain;
     return plain;
   }

@@ -1,17 +1,19 @@
 #include "tracking/game_evidence.h"
 
 #include "board/board_reader.h"
-#include "vision/button_checks.h"
 
 namespace vorlint {
 
-bool ShowsGameSurely(const GameScreen& screen) { return TilesSeenSurely(screen).has_value(); }
+SureSight SeeSurely(const GameScreen& screen) {
+  if (const ButtonCheck* check = FirstMatchingCheck(screen)) return SureSight{check, std::nullopt};
+  const BoardLook look = LookAtBoard(screen);
+  if (look.verdict.Playable()) return SureSight{nullptr, look.verdict.ready.tileCount};
+  return SureSight{};
+}
 
 std::optional<int32_t> TilesSeenSurely(const GameScreen& screen) {
-  if (FirstMatchingCheck(screen) != nullptr) return 0;
-  const BoardLook look = LookAtBoard(screen);
-  if (look.verdict.Playable()) return look.verdict.ready.tileCount;
-  return std::nullopt;
+  const SureSight seen = SeeSurely(screen);
+  return seen.dialog != nullptr ? std::optional<int32_t>(0) : seen.boardTiles;
 }
 
 namespace {

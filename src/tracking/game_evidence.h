@@ -6,11 +6,19 @@
 #include <cstdint>
 #include <optional>
 
+#include "vision/button_checks.h"
 #include "vision/game_screen.h"
 
 namespace vorlint {
 
-bool ShowsGameSurely(const GameScreen& screen);
+// What a capture shows of the game beyond doubt: the first dialog whose two points match, else a
+// whole board that reads, with its tiles; neither when it shows nothing surely. Whoever judges how
+// well the game shows at a scale or in some colours goes by this, and weighs it in its own way.
+struct SureSight {
+  const ButtonCheck* dialog = nullptr;
+  std::optional<int32_t> boardTiles;
+};
+SureSight SeeSurely(const GameScreen& screen);
 
 // How many tiles the capture shows surely: 0 for a dialog, the tiles read for a board that reads;
 // nothing when it does not show the game surely.

@@ -11,6 +11,12 @@ namespace vorlint {
 
 namespace {
 
+// Whether the window under screen point `at` is the page area `view` of a browser that has one,
+// or belongs to the browser's window `view` of one that has not.
+bool ShowsWindowAt(Desktop& desktop, const Browser& browser, WindowHandle view, Point at) {
+  return browser.HasPageArea() ? desktop.WindowFromPoint(at) == view : desktop.TopWindowFromPoint(at) == view;
+}
+
 // The page of a browser that draws it in its own client area: below the toolbars, where looking
 // last found the game's origin. Looks while that is unknown or in doubt (UnseenGame::PlaceInDoubt),
 // at most every PageInClientArea::kLookEveryMs. Nothing while the game has not been seen there.
@@ -170,28 +176,25 @@ std::optional<BrowserZoom> LargestFittingZoom(Size frame, DisplayScale display, 
   return std::nullopt;
 }
 
-bool ShowsWindowAt(Desktop& desktop, const Browser& browser, WindowHandle view, Point at) {
-  return browser.HasPageArea() ? desktop.WindowFromPoint(at) == view : desktop.TopWindowFromPoint(at) == view;
-}
-
 bool GameTakesPressAt(Desktop& desktop, const GamePlace& place, BrowserZoom zoom, Point at) {
   const GameWindow game = FindGameWindow(desktop);
   if (!game || desktop.IsMinimized(game.handle) || !desktop.TakesOurInput(game.handle)) return false;
   const Browser& browser = *game.browser;
-  const Size expected = place.scale.Apply(kPageAreaSize);
-  if (!browser.HasPageArea()) {
-    // The page is the client area below the toolbars, down to its bottom edge.
+  // The window that shows the page, and the page: the page area, or the browser's client area
+  // below the toolbars, down to its bottom edge.
+  WindowHandle view = game.handle;
+  Rect page;
+  if (browser.HasPageArea()) {
+    view = desktop.FindChildByClass(game.handle, std::string(browser.pageAreaClass));
+    if (view == 0) return false;
+    page = desktop.WindowRect(view);
+  } else {
     const Rect client = desktop.ClientRect(game.handle);
-    return client.left == place.origin.x && client.Width() == expected.width &&
-           client.bottom - int64_t{place.origin.y} == expected.height &&
-           browser.ladder.ScaleAt(DisplayScale::FromDpi(desktop.WindowDpi(game.handle)), zoom) == place.scale &&
-           ShowsWindowAt(desktop, browser, game.handle, at);
+    page = Rect{client.left, place.origin.y, client.right, client.bottom};
   }
-  const WindowHandle view = desktop.FindChildByClass(game.handle, std::string(browser.pageAreaClass));
-  if (view == 0) return false;
-  const Rect page = desktop.WindowRect(view);
+  const Size expected = place.scale.Apply(kPageAreaSize);
   return page.left == place.origin.x && page.top == place.origin.y && page.Width() == expected.width &&
-         page.Height() == expected.height &&
+         int64_t{page.bottom} - place.origin.y == expected.height &&
          browser.ladder.ScaleAt(DisplayScale::FromDpi(desktop.WindowDpi(view)), zoom) == place.scale &&
          ShowsWindowAt(desktop, browser, view, at);
 }

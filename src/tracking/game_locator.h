@@ -42,10 +42,6 @@ inline constexpr const char* kGameNotSeenCaption = "Game not seen in browser";
 bool LocateGame(Desktop& desktop, Form& form, MouseActuation& mouse, UnseenGame& unseen, GameColors& colors,
                 PageInClientArea& known, GamePlace& place);
 
-// Whether the window under screen point `at` is the page area `view` of a browser that has one,
-// or belongs to the browser's window `view` of one that has not.
-bool ShowsWindowAt(Desktop& desktop, const Browser& browser, WindowHandle view, Point at);
-
 // Whether a browser whose frame (outer size less page area) is `frame` fits the work area with a
 // page area sized for `scale`.
 bool FitsWorkArea(Size frame, DisplayScale scale, const Rect& workArea);

@@ -1,14 +1,12 @@
 #include "tracking/page_finder.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include <vector>
 
 #include "base/checked_math.h"
 #include "base/ticks.h"
-#include <vector>
-
-#include "board/board_reader.h"
-#include "vision/button_checks.h"
+#include "tracking/game_evidence.h"
+#include "vision/color_near.h"
 
 namespace vorlint {
 
@@ -16,20 +14,13 @@ namespace {
 
 enum class Evidence { None, Dialog, Board };
 
-// The most any channel of `a` differs from `b`.
-int32_t ColorDifference(Color a, Color b) {
-  int32_t most = 0;
-  for (int shift = 0; shift <= 16; shift += 8) most = std::max(most, std::abs(((a >> shift) & 255) - ((b >> shift) & 255)));
-  return most;
-}
-
 // How far the pixels that show a check's point are from the nearest of its references.
 int32_t Mismatch(const GameScreen& screen, const SamplePoint& point) {
   const PixelSamples samples = screen.SamplesAt(point.at.x, point.at.y);
   int32_t least = 255;
   for (int32_t i = 0; i < samples.count; ++i)
     for (int r = 0; r < point.count; ++r)
-      least = std::min(least, ColorDifference(samples.colors[static_cast<size_t>(i)],
+      least = std::min(least, ChannelDistance(samples.colors[static_cast<size_t>(i)],
                                               screen.Shown(point.references[static_cast<size_t>(r)])));
   return least;
 }
@@ -45,10 +36,10 @@ struct Sight {
 Sight SightAt(const Image& capture, const GamePlace& place, const GameColors& colors) {
   for (const ShownColors* shown : colors.Candidates()) {
     const GameScreen screen{capture, place, shown};
-    if (const ButtonCheck* check = FirstMatchingCheck(screen))
+    const SureSight seen = SeeSurely(screen);
+    if (const ButtonCheck* check = seen.dialog)
       return Sight{Evidence::Dialog, Mismatch(screen, check->a) + Mismatch(screen, check->b)};
-    if (const BoardLook look = LookAtBoard(screen); look.verdict.Playable())
-      return Sight{Evidence::Board, 0, look.verdict.ready.tileCount};
+    if (seen.boardTiles) return Sight{Evidence::Board, 0, *seen.boardTiles};
   }
   return Sight{};
 }
@@ -137,8 +128,7 @@ std::optional<GameInClientArea> FindGameInClientArea(const Image& capture, const
 }
 
 bool PageInClientArea::LookDue(int32_t now) {
-  if (looked_ && TicksBetween(lastLook_, now) >= 0 && TicksBetween(lastLook_, now) < kLookEveryMs) return false;
-  looked_ = true;
+  if (lastLook_ && TicksBetween(*lastLook_, now) >= 0 && TicksBetween(*lastLook_, now) < kLookEveryMs) return false;
   lastLook_ = now;
   return true;
 }

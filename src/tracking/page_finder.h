@@ -43,25 +43,21 @@ class PageInClientArea {
   // The game origin's distance below the client area's top edge, when known for this window at
   // this display scaling.
   std::optional<int32_t> TopFor(WindowHandle window, DisplayScale display) const {
-    if (!known_ || window != window_ || !(display == display_)) return std::nullopt;
-    return top_;
+    if (!known_ || window != known_->window || !(display == known_->display)) return std::nullopt;
+    return known_->top;
   }
-  void Found(WindowHandle window, DisplayScale display, int32_t top) {
-    known_ = true;
-    window_ = window;
-    display_ = display;
-    top_ = top;
-  }
+  void Found(WindowHandle window, DisplayScale display, int32_t top) { known_ = Known{window, display, top}; }
   // Whether a look is due at tick `now`; if so, it counts as made.
   bool LookDue(int32_t now);
 
  private:
-  bool known_ = false;
-  WindowHandle window_ = 0;
-  DisplayScale display_;
-  int32_t top_ = 0;
-  bool looked_ = false;
-  int32_t lastLook_ = 0;
+  struct Known {
+    WindowHandle window;
+    DisplayScale display;
+    int32_t top;
+  };
+  std::optional<Known> known_;
+  std::optional<int32_t> lastLook_;  // the tick of the last look
 };
 
 }  // namespace vorlint

@@ -51,10 +51,6 @@ bool LookForZoom(const Image& capture, const GameScreen& seen, GameColors& color
   }
   return unseen.Zoom() == before;
 }
-
-MoveChooser ChooserFor(const SettingsRecord& settings, MoveChooser planner) {
-  return PlannerOn(settings) ? planner : &ChooseFoundMove;
-}
 }  // namespace
 
 void PlayStep(Desktop& desktop, Form& form, MouseActuation& mouse, RandomSource& random,
@@ -81,6 +77,7 @@ void PlayStep(Desktop& desktop, Form& form, MouseActuation& mouse, RandomSource&
     RespondToDialog(*check, screen, stepDelay, form, mouse, random, onGame);
     return;
   }
+  GameScreen board = screen;
   if (ShowsDifficulty(screen)) {
     unseen.Seen();
     if (colors.KindsLookAlike(screen)) {
@@ -89,20 +86,19 @@ void PlayStep(Desktop& desktop, Form& form, MouseActuation& mouse, RandomSource&
       mouse.WaitMs(kReaderExitWaitMs);
       return;
     }
-    unseen.BoardRead(PlayBoard(desktop, screen, stepDelay, watch, form, mouse, random, onGame, ChooserFor(settings, planner)));
-    return;
+  } else {
+    // Nothing of the game at its zoom and in its colours: ask afresh which colours it shows, and
+    // look at the other zooms, which read other pixels, in a capture of the whole area. That
+    // capture takes the memory of the step's own: from here on the step reads the new one, at
+    // the parts it took before (the board reader then says what it sees there).
+    colors.LostSight();
+    const Image whole = desktop.CaptureArea(GameArea(place));
+    board.image = whole;
+    board.image.parts = screen.image.parts;
+    if (!LookForZoom(whole, board, colors, form, mouse, unseen)) return;
   }
-  // Nothing of the game at its zoom and in its colours: ask afresh which colours it shows, and
-  // look at the other zooms, which read other pixels, in a capture of the whole area. That
-  // capture takes the memory of the step's own: from here on the step reads the new one, at the
-  // parts it took before (the board reader then says what it sees there).
-  colors.LostSight();
-  const Image whole = desktop.CaptureArea(GameArea(place));
-  GameScreen later = screen;
-  later.image = whole;
-  later.image.parts = screen.image.parts;
-  if (!LookForZoom(whole, later, colors, form, mouse, unseen)) return;
-  unseen.BoardRead(PlayBoard(desktop, later, stepDelay, watch, form, mouse, random, onGame, ChooserFor(settings, planner)));
+  unseen.BoardRead(PlayBoard(desktop, board, stepDelay, watch, form, mouse, random, onGame,
+                             PlannerOn(settings) ? planner : &ChooseFoundMove));
 }
 
 }  // namespace vorlint

@@ -4,8 +4,7 @@
 #include <array>
 #include <compare>
 
-#include "board/board_reader.h"
-#include "vision/button_checks.h"
+#include "tracking/game_evidence.h"
 
 namespace vorlint {
 
@@ -33,12 +32,12 @@ struct Sight {
 };
 
 Sight SightOf(const GameScreen& screen) {
-  if (const ButtonCheck* check = FirstMatchingCheck(screen)) {
+  const SureSight seen = SeeSurely(screen);
+  if (const ButtonCheck* check = seen.dialog) {
     const CheckFit fit = FitOfCheck(screen, *check);
     return Sight{NearOrigin(*check) ? Sight::kDialogByOrigin : Sight::kDialog, {-fit.stray, fit.around}};
   }
-  const BoardLook look = LookAtBoard(screen);
-  if (look.verdict.Playable()) return Sight{Sight::kBoard, {look.verdict.ready.tileCount, 0}};
+  if (seen.boardTiles) return Sight{Sight::kBoard, {*seen.boardTiles, 0}};
   return Sight{};
 }
 

@@ -13,7 +13,7 @@
 
 namespace vorlint {
 
-// The zoom step of `ladder` at which `capture` shows the game surely (ShowsGameSurely), for a game
+// The zoom step of `ladder` at which `capture` shows the game surely (SeeSurely), for a game
 // whose origin is `origin` on a display at `display`, as read at the zoom `current`: `current`
 // first, then the steps in the ladder's search order; nothing when no zoom shows it. Each zoom is
 // tried at the scale the ladder gives for it. The first zoom that shows the game is not taken as

@@ -40,16 +40,16 @@ TEST(Browsers, TheWholeProgramPlaysInEachBrowserWithNoStrayPress) {
     o.seed = 31;
     o.moveLimit = 50;
     o.maxVirtualMs = 30 * 60 * 1000;
-    o.browser = c.browser;
-    o.tabs = 4;
-    o.profileName = "Work";
+    o.pose.browser = c.browser;
+    o.pose.tabs = 4;
+    o.pose.profileName = "Work";
     o.zoomPercent = c.zoomPercent;
-    o.toolbarHeight = c.toolbar;
+    o.pose.toolbarHeight = c.toolbar;
     if (c.browser == BrowserPose::Firefox) {
       // Firefox is found by its board (its dialogs alone do not tell where its toolbars end), in
       // a window large enough to show it.
-      o.start = practice::Screen::Board;
-      o.maximized = true;
+      o.pose.game.start = practice::Screen::Board;
+      o.pose.maximized = true;
     }
     const simrun::RunSummary s = simrun::RunPracticeGames(o);
     EXPECT_FALSE(s.timedOut) << c.what << ", last status " << s.lastStatus;

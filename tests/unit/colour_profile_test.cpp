@@ -288,13 +288,13 @@ TEST(GameColors, TheUnseenGameHintNamesTheCure) {
   }
   GameColors colors;
   colors.Use(MonitorColors{}, converter);
-  EXPECT_TRUE(ShowsGameSurely(colors.ScreenFor(board.View(), place))) << "the same board, as drawn, is seen";
+  EXPECT_TRUE(TilesSeenSurely(colors.ScreenFor(board.View(), place)).has_value()) << "the same board, as drawn, is seen";
   // A profile that reads at a later look is used from then on.
   colors.Use(unreadable, converter);
   EXPECT_TRUE(colors.ProfileUnreadable());
   colors.Use(MonitorColors{Profile("p3"), AdvancedColor::Off}, converter);
   EXPECT_FALSE(colors.ProfileUnreadable());
-  EXPECT_TRUE(ShowsGameSurely(colors.ScreenFor(boardInP3.View(), place)));
+  EXPECT_TRUE(TilesSeenSurely(colors.ScreenFor(boardInP3.View(), place)).has_value());
 }
 
 // A P3 laptop panel at 150 % with the browser at 80 %: the page drawn at 120 %, converted into the

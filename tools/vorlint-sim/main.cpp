@@ -16,7 +16,9 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "lcms/made_profiles.h"
 #include "settings/pacing_scale.h"
@@ -192,6 +194,14 @@ int main(int argc, char** argv) {
   vorlint::simrun::CompareOptions compare;
   std::string plotPath;
   bool chaosRun = false, compareRun = false, gamesGiven = false, gameOptions = false, stepsGiven = false, compareOnly = false;
+  // The practice game's own options that set how it poses as a browser, read as it reads them.
+  std::vector<std::string> poseArgs;
+  const auto addPose = [&](std::initializer_list<std::string> args) {
+    poseArgs.insert(poseArgs.end(), args);
+    const vorlint::practice::ParsedOptions parsed = vorlint::practice::ParsePracticeOptions(poseArgs);
+    if (parsed.options) o.pose = *parsed.options;
+    return parsed.options.has_value();
+  };
   for (int i = 1; i < argc; ++i) {
     const std::string name = argv[i];
     if (name == "--help" || name == "-h") {
@@ -212,7 +222,7 @@ int main(int argc, char** argv) {
       continue;
     }
     if (name == "--maximized") {
-      o.maximized = true;
+      addPose({name});
       gameOptions = true;
       continue;
     }
@@ -270,20 +280,11 @@ int main(int argc, char** argv) {
       std::vector<uint8_t> profile;
       ok = value == "monitor" || value == "ignore" || ReadProfile(value, profile);
       if (value != "monitor") o.browserProfile = profile;
-    } else if (name == "--browser") {
-      const vorlint::practice::ParsedOptions pose = vorlint::practice::ParsePracticeOptions({"--browser", value});
-      ok = pose.options.has_value();
-      if (ok) o.browser = pose.options->browser;
-    } else if (name == "--tabs") ok = Parse(value, 1, 999, o.tabs);
-    else if (name == "--profile-name") {
-      o.profileName = value;
-      ok = !value.empty();
-    } else if (name == "--toolbar") ok = Parse(value, 0, 400, o.toolbarHeight);
-    else if (name == "--borders") ok = Parse(value, 0, 50, o.invisibleBorders);
-    else if (name == "--start") {
-      const std::optional<vorlint::practice::Screen> screen = vorlint::practice::ScreenFromName(value);
-      ok = screen.has_value();
-      if (ok) o.start = *screen;
+    } else if (name == "--browser" || name == "--tabs" || name == "--profile-name" || name == "--toolbar" ||
+               name == "--start") {
+      ok = addPose({name, value});
+    } else if (name == "--borders") {
+      ok = Parse(value, 0, 50, o.invisibleBorders);
     }
     else {
       std::cerr << "vorlint-sim: unknown option \"" << name << "\"\n" << kUsage;
@@ -321,11 +322,11 @@ int main(int argc, char** argv) {
     return kBadInput;
   }
   const vorlint::simrun::RunSummary s = vorlint::simrun::RunPracticeGames(o);
-  if (o.browser || o.maximized || o.invisibleBorders != 0) std::cout << "browser window \"" << s.title << "\"\n";
+  if (o.pose.browser || o.pose.maximized || o.invisibleBorders != 0) std::cout << "browser window \"" << s.title << "\"\n";
   if (o.gameMonitor)
     std::cout << "game on the " << o.gameMonitor->width << " x " << o.gameMonitor->height << " monitor at "
               << o.gameMonitor->left << "," << o.gameMonitor->top << ", display scaling " << s.gamePercent << " %\n";
-  if (o.gameMonitor || o.zoomPercent != 100 || o.browser)
+  if (o.gameMonitor || o.zoomPercent != 100 || o.pose.browser)
     std::cout << "browser zoom " << o.zoomPercent << " %, page drawn at " << s.pagePercent << " %\n";
   std::cout << "games " << s.games << (s.timedOut ? " (stopped at the time limit)" : "") << "\n"
             << "moves " << s.moves << " rejected " << s.rejected << "\n"

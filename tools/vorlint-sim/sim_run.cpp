@@ -49,19 +49,13 @@ RunSummary RunPracticeGames(const RunOptions& options) {
   // The program's own random source: for game n of a seed as for game 0 of another, so that a
   // game played on its own is played as it would be in a row.
   DefaultRandom random(static_cast<uint32_t>(practice::LevelSeed(options.seed, options.firstGame, 0, 0)));
-  practice::PracticeOptions game;
+  practice::PracticeOptions game = options.pose;
   game.game.seed = options.seed;
   game.game.firstGame = options.firstGame;
   game.game.moveLimit = options.moveLimit;
   game.seedGiven = true;
   if (options.animationMs) game.game.animationMs = *options.animationMs;
   game.zoom = practice::ZoomOfPercent(options.zoomPercent);
-  game.browser = options.browser;
-  game.game.start = options.start;
-  game.tabs = options.tabs;
-  game.profileName = options.profileName;
-  game.toolbarHeight = options.toolbarHeight;
-  game.maximized = options.maximized;
   desktop.SetInvisibleBorders(options.invisibleBorders);
   summary.title = practice::WindowTitle(game);
   int levelsWon = 0;  // in the game going on

@@ -50,14 +50,11 @@ struct RunOptions {
   // The profile the browser draws into: unset, the monitor's; empty, none (it draws sRGB as it
   // is); any other, that one whatever the monitor reports.
   std::optional<std::vector<uint8_t>> browserProfile;
-  // The browser the practice game poses as (see practice::PracticeOptions): none, the exact title of
-  // Chrome; its tabs, profile name and toolbar height; whether it opens maximized.
-  std::optional<practice::BrowserPose> browser;
-  practice::Screen start = practice::Screen::Title;  // the screen the practice game opens on
-  int tabs = 1;
-  std::string profileName;
-  int toolbarHeight = 0;
-  bool maximized = false;
+  // How the practice game poses as a browser (practice::PracticeOptions: the browser, none being the
+  // exact title of Chrome; its tabs, profile name and toolbar height; whether it opens maximized)
+  // and the screen it opens on (game.start). Its seed, games, move limit, animation and zoom are
+  // the run's own, set from the fields above.
+  practice::PracticeOptions pose;
   int32_t invisibleBorders = 0;  // the system's invisible window borders at 100 % (7 on Windows 10)
 };
 
