@@ -37,3 +37,6 @@ endif()
 set(VORLINT_VERSION_MAJOR ${CMAKE_MATCH_1})
 set(VORLINT_VERSION_MINOR ${CMAKE_MATCH_2})
 set(VORLINT_VERSION_PATCH ${CMAKE_MATCH_3})
+# The version as the program shows it in About: without the trailing ".0" parts (22.0.0 is "22",
+# 22.1.0 "22.1", 22.0.1 itself).
+string(REGEX REPLACE "(\\.0)+$" "" VORLINT_VERSION_SHOWN "${VORLINT_VERSION}")

@@ -4,7 +4,7 @@
 
 namespace vorlint {
 
-const char* const kVersion = VORLINT_VERSION;
+const char* const kVersion = VORLINT_VERSION_SHOWN;
 
 std::string AboutText(const std::string& caption) {
   return caption + " version " + kVersion + "\r\n\r\nReleased:  6.8.22\r\nBirth date:  10.10.05\r\n";

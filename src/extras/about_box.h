@@ -7,7 +7,8 @@
 
 namespace vorlint {
 
-// The release's version, X.Y.Z, as the build gives it (cmake/version.cmake).
+// The release's version as About shows it: X.Y.Z without its trailing ".0" parts, as the build
+// gives it (cmake/version.cmake).
 extern const char* const kVersion;
 
 // The box's text; `caption` is the window's caption, the program's name.

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "sim/sim_program.h"
-#include "vorlint_version.h"
 
 namespace vorlint {
 namespace {
@@ -104,7 +103,7 @@ TEST_F(Extras, AboutShowsNameVersionAndDatesAndChangesNothing) {
   const SimProgram::Message& m = program.Messages()[0];
   EXPECT_EQ(m.title, "Vorlint");
   EXPECT_EQ(m.icon, MessageIcon::Information);
-  EXPECT_EQ(m.text, std::string("Vorlint version ") + VORLINT_VERSION + "\r\n\r\nReleased:  6.8.22\r\nBirth date:  10.10.05\r\n");
+  EXPECT_EQ(m.text, "Vorlint version 22\r\n\r\nReleased:  6.8.22\r\nBirth date:  10.10.05\r\n");
   EXPECT_EQ(Info(), before.GetLabel(LabelId::Info).caption);
   EXPECT_EQ(program.form().GetColors(), before.GetColors());
   for (int i = 0; i < kMenuCount; ++i) {
