@@ -4,10 +4,6 @@
 
 namespace vorlint {
 
-namespace {
-constexpr double kD65x = 0.3127, kD65y = 0.3290;
-}
-
 std::vector<uint8_t> MakeRgbProfile(const Primaries& p, double gamma) {
   const cmsCIExyY white{p.wx, p.wy, 1.0};
   const cmsCIExyYTRIPLE primaries{{p.rx, p.ry, 1.0}, {p.gx, p.gy, 1.0}, {p.bx, p.by, 1.0}};
@@ -28,17 +24,16 @@ std::vector<uint8_t> MakeRgbProfile(const Primaries& p, double gamma) {
 }
 
 std::optional<std::vector<uint8_t>> MadeProfile(std::string_view name) {
-  if (name == "srgb") return MakeRgbProfile({0.64, 0.33, 0.30, 0.60, 0.15, 0.06, kD65x, kD65y}, 0);
+  if (name == "srgb") return MakeRgbProfile(kSrgbPrimaries, 0);
   if (name == "p3") return MakeRgbProfile({0.680, 0.320, 0.265, 0.690, 0.150, 0.060, kD65x, kD65y}, 0);
   if (name == "adobe-rgb") return MakeRgbProfile({0.64, 0.33, 0.21, 0.71, 0.15, 0.06, kD65x, kD65y}, 563.0 / 256.0);
   if (name == "office") return MakeRgbProfile({0.620, 0.340, 0.320, 0.570, 0.155, 0.075, 0.3100, 0.3280}, 2.2);
-  if (name == "gamma24") return MakeRgbProfile({0.64, 0.33, 0.30, 0.60, 0.15, 0.06, kD65x, kD65y}, 2.4);
-  if (name == "washed-out") return MakeRgbProfile({0.64, 0.33, 0.30, 0.60, 0.15, 0.06, kD65x, kD65y}, 1.5);
-  if (name == "wide-gamut")
-    return MakeRgbProfile({0.7347, 0.2653, 0.1152, 0.8264, 0.1566, 0.0177, 0.3457, 0.3585}, 563.0 / 256.0);
+  if (name == "gamma24") return MakeRgbProfile(kSrgbPrimaries, 2.4);
+  if (name == "washed-out") return MakeRgbProfile(kSrgbPrimaries, 1.5);
+  if (name == "wide-gamut") return MakeRgbProfile(kWideGamutPrimaries, 563.0 / 256.0);
   // The corners themselves (a chromaticity y of 0) make no profile: just inside them.
-  if (name == "color-spin") return MakeRgbProfile({0.01, 0.98, 0.01, 0.01, 0.98, 0.01, kD65x, kD65y}, 2.4);
-  if (name == "gamma22") return MakeRgbProfile({0.64, 0.33, 0.30, 0.60, 0.15, 0.06, kD65x, kD65y}, 2.2);
+  if (name == "color-spin") return MakeRgbProfile(kColorSpinPrimaries, 2.4);
+  if (name == "gamma22") return MakeRgbProfile(kSrgbPrimaries, 2.2);
   return std::nullopt;
 }
 

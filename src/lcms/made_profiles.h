@@ -36,6 +36,13 @@ inline constexpr std::string_view kMadeProfileNames =
 struct Primaries {
   double rx, ry, gx, gy, bx, by, wx, wy;
 };
+// sRGB's primaries and white point (D65), those of Wide Gamut RGB (D50), and primaries turned
+// round (red where green was, and so on), just inside the corners of the chromaticity diagram.
+inline constexpr double kD65x = 0.3127, kD65y = 0.3290;
+inline constexpr Primaries kSrgbPrimaries{0.64, 0.33, 0.30, 0.60, 0.15, 0.06, kD65x, kD65y};
+inline constexpr Primaries kWideGamutPrimaries{0.7347, 0.2653, 0.1152, 0.8264, 0.1566, 0.0177, 0.3457, 0.3585};
+inline constexpr Primaries kColorSpinPrimaries{0.01, 0.98, 0.01, 0.01, 0.98, 0.01, kD65x, kD65y};
+
 std::vector<uint8_t> MakeRgbProfile(const Primaries& primaries, double gamma);
 
 }  // namespace vorlint

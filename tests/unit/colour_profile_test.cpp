@@ -92,10 +92,8 @@ struct NearKinds {
   std::vector<uint8_t> profile;
 };
 std::vector<NearKinds> ProfilesBringingKindsNear() {
-  const Primaries wide{0.7347, 0.2653, 0.1152, 0.8264, 0.1566, 0.0177, 0.3457, 0.3585};
-  const Primaries spin{0.01, 0.98, 0.01, 0.01, 0.98, 0.01, 0.3127, 0.3290};
-  return {{"wide gamut, gamma 1.5", MakeRgbProfile(wide, 1.5)}, {"wide-gamut", Profile("wide-gamut")},
-          {"color-spin", Profile("color-spin")}, {"spin, gamma 3.2", MakeRgbProfile(spin, 3.2)}};
+  return {{"wide gamut, gamma 1.5", MakeRgbProfile(kWideGamutPrimaries, 1.5)}, {"wide-gamut", Profile("wide-gamut")},
+          {"color-spin", Profile("color-spin")}, {"spin, gamma 3.2", MakeRgbProfile(kColorSpinPrimaries, 3.2)}};
 }
 
 // A colour `step` levels of `from`'s largest channel difference on the way to `to`, every
