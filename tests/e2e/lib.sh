@@ -21,6 +21,12 @@ e2e_cleanup() {
 }
 trap e2e_cleanup EXIT
 
+# A desktop session loads its X resources when it starts (xrdb); a bare server has none, and then
+# libX11 looks for ~/.Xdefaults again at every lookup, which Wine's X11 driver makes at every font
+# it selects (some 70 a second while Vorlint plays, two file opens each): a cost of the bare server
+# that would stand in every figure of processor time. Our own servers get an empty database.
+e2e_session_resources() { export XENVIRONMENT=/dev/null; }
+
 # Starts Xvfb on a free display (or uses the user's display with E2E_USE_DISPLAY=1).
 e2e_start_display() {
   if [ "${E2E_USE_DISPLAY:-0}" = 1 ] && [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
@@ -36,6 +42,7 @@ e2e_start_display() {
   read -r -t 20 n <"$fifo" || { e2e_log "Xvfb did not start"; rm -f "$fifo"; return 1; }
   rm -f "$fifo"
   export DISPLAY=":$n"
+  e2e_session_resources
   e2e_log "Xvfb on $DISPLAY"
 }
 
@@ -92,6 +99,7 @@ CONF
   E2E_XORG_PID=$!
   read -r -t 30 n <"$fifo" || { e2e_log "Xorg did not start (log: $dir/xorg.log)"; return 1; }
   export DISPLAY=":$n"
+  e2e_session_resources
   # The driver reports the second output disconnected: it is given its mode by hand.
   xrandr --newmode second 108.00 1280 1328 1440 1688 1024 1025 1028 1066 +hsync +vsync 2>/dev/null
   xrandr --addmode DUMMY1 second
