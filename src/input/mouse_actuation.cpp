@@ -47,6 +47,10 @@ InputResult MouseActuation::Drag(Point from, Point to, int32_t pause, const Pres
 void MouseActuation::WaitMs(int32_t duration) { WaitUntil(TickAfter(desktop_.TickCount(), duration)); }
 
 void MouseActuation::WaitUntil(int32_t deadline) {
+  // Idling returns at once when a message is pending, so a wait with time left idles before it
+  // looks at the queue: one look serves both (a look first would find only what the idle returns
+  // for, and costs a call into the system at every wait).
+  if (run_.IsRunning() && TicksBetween(desktop_.TickCount(), deadline) > 0) desktop_.IdleUntil(deadline);
   for (;;) {
     desktop_.PumpMessages();
     if (!run_.IsRunning()) return;

@@ -23,10 +23,9 @@ void TickTimer::Park(HWND window) {
 void TickTimer::Unpark(HWND window) {
   if (!parked_ || !on_) return;
   parked_ = false;
-  // What is left of the interval now under way, by the old schedule (unsigned: the tick count wraps).
-  const UINT left = interval_ - (GetTickCount() - startedAt_) % interval_;
+  // What is left of the interval now under way, by the old schedule.
   catchingUp_ = true;
-  SetTimer(window, id_, left, nullptr);
+  SetTimer(window, id_, DueIn(), nullptr);
 }
 
 }  // namespace vorlint::win32

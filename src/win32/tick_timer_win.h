@@ -1,8 +1,9 @@
 // The main tick's window timer. It comes due every interval, also while the previous tick still
 // runs (a tick's waits pump messages), and the program skips such a tick: waking the thread for it
-// costs processor time and does nothing. So at the first tick due inside a running one the timer
-// is parked, and when the running tick returns it is set again on its old schedule: the next tick
-// comes exactly when it would have come, and none comes due in between.
+// costs processor time and does nothing. So the timer is parked before a wait of the running tick
+// in which it would come due (or at the first tick due inside it, should one come first), and when
+// the running tick returns it is set again on its old schedule: the next tick comes exactly when
+// it would have come, and none comes due in between.
 #pragma once
 
 #include <windows.h>
@@ -19,6 +20,11 @@ class TickTimer {
   // timer keeps its interval, also when this was the short wait to the schedule.
   void Skip(HWND window) {
     if (catchingUp_) Start(window);
+  }
+  // The running tick is about to wait `wait` ms: the timer is parked now if it would come due in
+  // that wait, so that it does not wake the wait only to be parked then.
+  void ParkBefore(HWND window, DWORD wait) {
+    if (running_ && on_ && !parked_ && DueIn() <= wait) Park(window);
   }
   // Handles the timer's WM_TIMER: runs `tick` unless a tick is running, in which case the timer
   // is parked instead.
@@ -44,6 +50,8 @@ class TickTimer {
  private:
   void Park(HWND window);
   void Unpark(HWND window);
+  // Milliseconds to the next tick of the schedule (unsigned: the tick count wraps).
+  DWORD DueIn() const { return interval_ - (GetTickCount() - startedAt_) % interval_; }
 
   UINT_PTR id_;
   UINT interval_;

@@ -57,6 +57,7 @@ void Win32Desktop::PumpMessages() {
 void Win32Desktop::IdleUntil(int32_t deadline) {
   const int32_t remaining = static_cast<int32_t>(static_cast<uint32_t>(deadline) - GetTickCount());
   if (remaining <= 0) return;
+  if (beforeWait_) beforeWait_(static_cast<DWORD>(remaining));
   // Sleeps until the deadline or the next input, posted message or timer, whichever is first.
   idledToDeadline_ = MsgWaitForMultipleObjectsEx(0, nullptr, static_cast<DWORD>(remaining), QS_ALLINPUT,
                                                  MWMO_INPUTAVAILABLE) == WAIT_TIMEOUT;

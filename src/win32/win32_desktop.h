@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <optional>
 
 #include "color_profile_win.h"
@@ -53,6 +54,8 @@ class Win32Desktop final : public Desktop {
   // taken out, so that no key press of the desktop waits on this program's thread meanwhile.
   // The next look puts the hook back.
   void StopWatchingCtrl();
+  // Called before each wait with the longest it may last, in milliseconds.
+  void BeforeEachWait(std::function<void(DWORD)> call) { beforeWait_ = std::move(call); }
   // The displays changed (WM_DISPLAYCHANGE): the virtual screen is asked for again.
   void DisplayChanged();
   void Beep() override;
@@ -75,6 +78,7 @@ class Win32Desktop final : public Desktop {
   ScopedHook ctrlHook_;
   // The last wait ran to its deadline without a message: the pump after it has nothing to take.
   bool idledToDeadline_ = false;
+  std::function<void(DWORD)> beforeWait_;
   ElevationCheck elevation_;
   // The virtual screen as last asked: every step needs it, and it changes only with the displays.
   std::optional<Rect> virtualScreen_;

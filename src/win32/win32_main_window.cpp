@@ -35,7 +35,7 @@ COLORREF ToColorRef(Color c) { return static_cast<COLORREF>(c); }  // same layou
 Win32MainWindow::Win32MainWindow(HINSTANCE instance, Win32Desktop& desktop, RandomSource& random)
     : instance_(instance), desktop_(desktop), main_(desktop, *this, random) {}
 
-Win32MainWindow::~Win32MainWindow() = default;
+Win32MainWindow::~Win32MainWindow() { desktop_.BeforeEachWait(nullptr); }
 
 bool Win32MainWindow::Create(int showCommand) {
   WNDCLASSEXW wc{};
@@ -53,6 +53,8 @@ bool Win32MainWindow::Create(int showCommand) {
   hwnd_ = CreateWindowExW(0, kMainWindowClass, Widen(Form::kCaption).c_str(), style, CW_USEDEFAULT, CW_USEDEFAULT, 240,
                           120, nullptr, menuBar_.get(), instance_, this);
   if (hwnd_ == nullptr) return false;
+  // The main tick's timer would come due inside the waits of a running tick, only to be parked.
+  desktop_.BeforeEachWait([this](DWORD wait) { mainTick_.ParkBefore(hwnd_, wait); });
   // A later start without administrator rights may still ask this bar to come to the front.
   ChangeWindowMessageFilterEx(hwnd_, SingleInstance::ComeToFrontMessage(), MSGFLT_ALLOW, nullptr);
   dpi_ = DpiOfWindow(hwnd_);
