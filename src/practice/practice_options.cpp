@@ -10,7 +10,8 @@ const char* const kPracticeUsage =
     "usage: stackem-practice [--seed N] [--title 1-4] [--resume | --start SCREEN] [--level N]\n"
     "                        [--animation MS] [--log FILE] [--scale PERCENT] [--zoom PERCENT]\n"
     "                        [--profile FILE.icc] [--browser NAME] [--tabs N] [--profile-name NAME]\n"
-    "                        [--toolbar PIXELS] [--maximized] [--position X,Y]\n"
+    "                        [--private] [--toolbar PIXELS] [--maximized] [--position X,Y]\n"
+    "                        [--picture FILE.bmp [--origin X,Y]]\n"
     "  --seed N        the same seed plays the same game (0 to 18446744073709551615)\n"
     "  --title N       the window title of browser 1 to 4 (default 1)\n"
     "  --resume        open on the \"Continue Game\" dialog\n"
@@ -30,24 +31,33 @@ const char* const kPracticeUsage =
     "                  window, under its toolbars, at its own zoom steps); --title then picks\n"
     "                  the page's title (1 and 2 the game's, 3 and 4 \"undefined\")\n"
     "  --tabs N        tabs open in the window, 1 to 999 (Edge's title counts the others)\n"
-    "  --profile-name NAME  the browser profile's name, in Chromium browsers' titles\n"
+    "  --profile-name NAME  the browser profile's name, in the titles of Edge and Firefox\n"
+    "  --private       a private window (Edge's InPrivate, Firefox's Private Browsing)\n"
     "  --toolbar PIXELS  the height of the toolbars over the page at 100 %, 0 to 400\n"
     "                  (default: the browser's own)\n"
     "  --maximized     open maximized\n"
     "  --position X,Y  open with the window's top-left corner there on the virtual screen (other\n"
-    "                  monitors than the main one may lie at negative coordinates)\n";
+    "                  monitors than the main one may lie at negative coordinates)\n"
+    "  --picture FILE  show a screenshot of the game (a 24- or 32-bit BMP) as the page instead of\n"
+    "                  playing: the page answers nothing, and the log has a line for every press\n"
+    "                  and release (\"press X,Y\", \"release X,Y\", in page pixels)\n"
+    "  --origin X,Y    where the game area's top-left corner is in that screenshot (default 0,0)\n";
 
 namespace {
 
 struct PoseInfo {
   const char* option;
-  const char* name;  // as its titles end
+  const char* name;  // as its titles end, UTF-8
 };
-// Edge writes a zero-width space after "Microsoft".
+// The names as the browsers write them: Edge "Microsoft", a zero-width space (U+200B: E2 80 8B),
+// a space and "Edge".
 constexpr std::array<PoseInfo, 8> kPoses = {{
-    {"chrome", "Google Chrome"}, {"torch", "Torch"}, {"edge", "Microsoft\u200BEdge"}, {"brave", "Brave"},
+    {"chrome", "Google Chrome"}, {"torch", "Torch"}, {"edge", "Microsoft\xE2\x80\x8B Edge"}, {"brave", "Brave"},
     {"opera", "Opera"}, {"vivaldi", "Vivaldi"}, {"chromium", "Chromium"}, {"firefox", "Mozilla Firefox"},
 }};
+// Firefox separates the page's title, its profile's and its own name with em dashes (U+2014:
+// E2 80 94), a space each side.
+constexpr char kEmDash[] = " \xE2\x80\x94 ";
 constexpr std::array<const char*, 2> kPages = {"Stack'em HD | Free Online Matching Puzzle Game | Pogo", "undefined"};
 // Firefox's tab strip and navigation bar over the page, at 100 %.
 constexpr int kFirefoxToolbarHeight = 86;
@@ -70,13 +80,20 @@ bool ParseNumber(std::string_view text, T low, T high, T& out) {
   return true;
 }
 
+// "X,Y", each a whole number from -32000 to 32000.
+bool ParsePoint(std::string_view text, int& x, int& y) {
+  const size_t comma = text.find(',');
+  return comma != std::string_view::npos && ParseNumber(text.substr(0, comma), -32000, 32000, x) &&
+         ParseNumber(text.substr(comma + 1), -32000, 32000, y);
+}
+
 ParsedOptions Fail(std::string message) { return ParsedOptions{std::nullopt, std::move(message)}; }
 
 }  // namespace
 
 ParsedOptions ParsePracticeOptions(const std::vector<std::string>& args) {
   PracticeOptions o;
-  bool resume = false, startGiven = false;
+  bool resume = false, startGiven = false, originGiven = false;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& name = args[i];
     if (name == "--help" || name == "-h" || name == "/?") {
@@ -91,9 +108,14 @@ ParsedOptions ParsePracticeOptions(const std::vector<std::string>& args) {
       o.maximized = true;
       continue;
     }
+    if (name == "--private") {
+      o.privateWindow = true;
+      continue;
+    }
     if (name != "--seed" && name != "--title" && name != "--start" && name != "--level" && name != "--animation" &&
         name != "--log" && name != "--scale" && name != "--zoom" && name != "--profile" && name != "--browser" &&
-        name != "--tabs" && name != "--profile-name" && name != "--toolbar" && name != "--position")
+        name != "--tabs" && name != "--profile-name" && name != "--toolbar" && name != "--position" &&
+        name != "--picture" && name != "--origin")
       return Fail("unknown option \"" + name + "\"");
     if (i + 1 >= args.size()) return Fail(name + " needs a value");
     const std::string& value = args[++i];
@@ -139,12 +161,16 @@ ParsedOptions ParsePracticeOptions(const std::vector<std::string>& args) {
       if (value.empty()) return Fail("--profile-name needs a name");
       o.profileName = value;
     } else if (name == "--position") {
-      const size_t comma = value.find(',');
       int x = 0, y = 0;
-      if (comma == std::string::npos || !ParseNumber(std::string_view(value).substr(0, comma), -32000, 32000, x) ||
-          !ParseNumber(std::string_view(value).substr(comma + 1), -32000, 32000, y))
-        return Fail("--position needs X,Y, whole numbers from -32000 to 32000, not \"" + value + "\"");
+      if (!ParsePoint(value, x, y)) return Fail("--position needs X,Y, whole numbers from -32000 to 32000, not \"" + value + "\"");
       o.position = std::make_pair(x, y);
+    } else if (name == "--picture") {
+      if (value.empty()) return Fail("--picture needs a file name");
+      o.picturePath = value;
+    } else if (name == "--origin") {
+      if (!ParsePoint(value, o.pictureOrigin.x, o.pictureOrigin.y))
+        return Fail("--origin needs X,Y, whole numbers from -32000 to 32000, not \"" + value + "\"");
+      originGiven = true;
     } else if (name == "--toolbar") {
       if (!ParseNumber(value, 0, 400, o.toolbarHeight))
         return Fail("--toolbar needs pixels from 0 to 400, not \"" + value + "\"");
@@ -154,6 +180,7 @@ ParsedOptions ParsePracticeOptions(const std::vector<std::string>& args) {
     }
   }
   if (resume && startGiven) return Fail("--resume and --start cannot be used together");
+  if (originGiven && o.picturePath.empty()) return Fail("--origin goes with --picture");
   if (resume) o.game.start = Screen::ContinueGame;
   return ParsedOptions{o, ""};
 }
@@ -168,12 +195,27 @@ std::string WindowTitle(const PracticeOptions& options) {
   if (!options.browser) return kWindowTitles[options.title - 1];
   const std::string page = kPages[options.title <= 2 ? 0 : 1];
   const std::string name = Pose(*options.browser).name;
-  if (*options.browser == BrowserPose::Firefox) return page + " \u2014 " + name;  // an em dash
-  std::string title = page;
-  if (*options.browser == BrowserPose::Edge && options.tabs > 1)
-    title += " and " + std::to_string(options.tabs - 1) + (options.tabs == 2 ? " more page" : " more pages");
-  if (!options.profileName.empty()) title += " - " + options.profileName;
-  return title + " - " + name;
+  switch (*options.browser) {
+    case BrowserPose::Firefox: {
+      // PAGE — [PROFILE — ]Mozilla Firefox[ Private Browsing]: the profile's name as the profile
+      // manager shows it.
+      const std::string profile = options.profileName.empty() ? "" : options.profileName + kEmDash;
+      return page + kEmDash + profile + name + (options.privateWindow ? " Private Browsing" : "");
+    }
+    case BrowserPose::Edge: {
+      // PAGE[ and 1 more page| and N more pages][ - PROFILE] - Microsoft<U+200B> Edge; a private
+      // window names itself in the profile's place.
+      std::string title = page;
+      if (options.tabs > 1)
+        title += " and " + std::to_string(options.tabs - 1) + (options.tabs == 2 ? " more page" : " more pages");
+      const std::string profile = options.privateWindow ? "[InPrivate]" : options.profileName;
+      if (!profile.empty()) title += " - " + profile;
+      return title + " - " + name;
+    }
+    default:
+      // PAGE - BROWSER, whatever the profile, the tabs or a private window.
+      return page + " - " + name;
+  }
 }
 
 bool HasPageArea(const PracticeOptions& options) { return options.browser != BrowserPose::Firefox; }

@@ -1,6 +1,7 @@
 // The practice game's command line: --seed N, --title N, --resume, --start SCREEN, --level N,
 // --animation MS, --log FILE, --scale PERCENT, --zoom PERCENT, --profile FILE.icc, --browser NAME,
-// --tabs N, --profile-name NAME, --toolbar PIXELS, --maximized, --position X,Y, --help.
+// --tabs N, --profile-name NAME, --private, --toolbar PIXELS, --maximized, --position X,Y, --picture FILE.bmp,
+// --origin X,Y, --help.
 #pragma once
 
 #include <array>
@@ -35,7 +36,8 @@ struct PracticeOptions {
   // browser, `title` chooses the page's title only (1 and 2 the game's, 3 and 4 "undefined").
   std::optional<BrowserPose> browser;
   int tabs = 1;              // tabs open in the window, the game's among them (Edge counts the others)
-  std::string profileName;   // the browser profile's name, shown in Chromium browsers' titles; empty: none
+  std::string profileName;   // the browser profile's name, shown in Edge's and Firefox's titles; empty: none
+  bool privateWindow = false;  // a private window, as Edge and Firefox title one
   int toolbarHeight = 0;     // the height of the toolbars over the page at 100 %; 0: the browser's own
   bool maximized = false;    // opens maximized
   std::optional<std::pair<int, int>> position;  // the window's top-left corner on the virtual screen
@@ -43,6 +45,8 @@ struct PracticeOptions {
   int scalePercent = 0;    // the display scaling to draw at; 0 follows the monitor's
   PageScale zoom;          // the browser's zoom: the page is drawn at the display scaling times this
   std::string profilePath;  // the ICC profile the page is converted into, as a browser does; empty: sRGB
+  std::string picturePath;  // a screenshot whose game area the page shows instead of the game; empty: none
+  PagePoint pictureOrigin;  // the game area's top-left corner in that screenshot
   bool help = false;
 };
 

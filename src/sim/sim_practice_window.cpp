@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "practice/page_renderer.h"
+#include "practice/picture_page.h"
 
 namespace vorlint::sim {
 
@@ -129,13 +130,21 @@ void SimPracticeWindow::Refresh() {
   checkedAt_ = desktop_.Now();
   game_.Advance(checkedAt_);
   if (rendered_ && game_.Version() == renderedVersion_ && !game_.Animating()) return;
-  practice::RenderScene(game_.SceneNow(), page_);
+  if (picture_)
+    page_ = *picture_;
+  else
+    practice::RenderScene(game_.SceneNow(), page_);
   // A browser converts the page it composed into the monitor's profile.
   if (transform_) transform_->Convert(page_.pixels().data(), converted_.pixels().data(), page_.pixels().size());
   // The scaled copy is the costly part: drawn only when the page changed.
   if (!PageScale().IsOne()) scaled_.Render(ShownPage(), PageScale());
   renderedVersion_ = game_.Version();
   rendered_ = true;
+}
+
+void SimPracticeWindow::ShowPicture(practice::PageCanvas page) {
+  picture_ = std::move(page);
+  rendered_ = false;
 }
 
 void SimPracticeWindow::FreezeUntil(int64_t until) {
@@ -177,6 +186,10 @@ void SimPracticeWindow::OnMouse(InputEvent::Kind kind, Point at) {
   // is off the page at any scale.
   const practice::PagePoint shown{at.x, at.y};
   const practice::PagePoint p = at.x >= 0 && at.y >= 0 ? practice::PagePointAt(shown, PageScale()) : shown;
+  if (picture_) {
+    if (kind != InputEvent::Kind::Move) Log(practice::PictureInputLine(kind == InputEvent::Kind::Down, p));
+    return;
+  }
   switch (kind) {
     case InputEvent::Kind::Down: game_.Press(p, desktop_.Now()); break;
     case InputEvent::Kind::Move: game_.MoveTo(p, desktop_.Now()); break;

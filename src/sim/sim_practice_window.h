@@ -56,6 +56,10 @@ class SimPracticeWindow {
   // it is); any other, that one whatever the monitor (a browser forced into another profile).
   void SetPageProfile(std::optional<std::vector<uint8_t>> profile);
 
+  // Shows `page` (PageFromPicture) from now on instead of the game: it answers no press, and the
+  // log has a line for every press and release.
+  void ShowPicture(practice::PageCanvas page);
+
   // The game hangs from now until virtual time `until`, as a busy browser does: the page keeps
   // the picture it shows, the game's clock stands still and mouse input waits. At `until` the
   // game takes the waiting input in order, all at once, and goes on.
@@ -86,6 +90,7 @@ class SimPracticeWindow {
   practice::PracticeOptions options_;
   practice::PracticeGame game_;
   practice::PageCanvas page_;
+  std::optional<practice::PageCanvas> picture_;
   practice::ScaledPage scaled_;  // the page as shown, when PageScale() is not 100 %
   std::optional<std::vector<uint8_t>> pageProfile_;
   std::vector<uint8_t> profile_;            // the profile of its monitor, when it converts

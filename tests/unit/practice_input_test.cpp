@@ -169,16 +169,26 @@ TEST(PracticeOptionsParse, EachBrowserItPosesAsTitlesAndDrawsAsThatBrowserDoes) 
     bool pageArea;
   } cases[] = {
       {{"--browser", "chrome"}, page + " - Google Chrome", "Chrome_WidgetWin_1", true},
-      {{"--browser", "chrome", "--profile-name", "Person 1", "--tabs", "5"}, page + " - Person 1 - Google Chrome",
+      // Chrome writes neither the profile nor the tabs, nor anything in a private window.
+      {{"--browser", "chrome", "--profile-name", "Person 1", "--tabs", "5", "--private"}, page + " - Google Chrome",
        "Chrome_WidgetWin_1", true},
-      {{"--browser", "edge", "--tabs", "2"}, page + " and 1 more page - Microsoft\u200BEdge", "Chrome_WidgetWin_1", true},
+      // Edge: "Microsoft", U+200B, a space, "Edge".
+      {{"--browser", "edge"}, page + " - Microsoft\xE2\x80\x8B Edge", "Chrome_WidgetWin_1", true},
+      {{"--browser", "edge", "--tabs", "2"}, page + " and 1 more page - Microsoft\xE2\x80\x8B Edge", "Chrome_WidgetWin_1",
+       true},
       {{"--browser", "edge", "--tabs", "4", "--profile-name", "Work", "--title", "3"},
-       "undefined and 3 more pages - Work - Microsoft\u200BEdge", "Chrome_WidgetWin_1", true},
-      {{"--browser", "brave", "--title", "2"}, page + " - Brave", "Chrome_WidgetWin_1", true},
+       "undefined and 3 more pages - Work - Microsoft\xE2\x80\x8B Edge", "Chrome_WidgetWin_1", true},
+      {{"--browser", "edge", "--private"}, page + " - [InPrivate] - Microsoft\xE2\x80\x8B Edge", "Chrome_WidgetWin_1",
+       true},
+      {{"--browser", "brave", "--title", "2", "--profile-name", "Work"}, page + " - Brave", "Chrome_WidgetWin_1", true},
       {{"--browser", "opera"}, page + " - Opera", "Chrome_WidgetWin_1", true},
       {{"--browser", "vivaldi"}, page + " - Vivaldi", "Chrome_WidgetWin_1", true},
       {{"--browser", "chromium", "--title", "4"}, "undefined - Chromium", "Chrome_WidgetWin_1", true},
-      {{"--browser", "firefox", "--profile-name", "default", "--tabs", "3"}, page + " \u2014 Mozilla Firefox",
+      // Firefox: em dashes (U+2014), its profile manager's profile, a private window.
+      {{"--browser", "firefox", "--tabs", "3"}, page + " \xE2\x80\x94 Mozilla Firefox", "MozillaWindowClass", false},
+      {{"--browser", "firefox", "--profile-name", "default"},
+       page + " \xE2\x80\x94 default \xE2\x80\x94 Mozilla Firefox", "MozillaWindowClass", false},
+      {{"--browser", "firefox", "--private", "--title", "3"}, "undefined \xE2\x80\x94 Mozilla Firefox Private Browsing",
        "MozillaWindowClass", false},
   };
   for (const Case& c : cases) {

@@ -2,11 +2,15 @@
 #include <windows.h>
 #include <shellapi.h>
 
+#include <optional>
 #include <span>
 #include <string>
+#include <string_view>
+#include <variant>
 #include <utility>
 #include <vector>
 
+#include "practice/picture_page.h"
 #include "practice_window_win.h"
 #include "winkit/color_transform_win.h"
 #include "winkit/message_loop_win.h"
@@ -30,13 +34,12 @@ void Tell(const std::string& text, bool error) {
   MessageBoxW(nullptr, Widen(text).c_str(), L"stackem-practice", error ? MB_ICONERROR : MB_ICONINFORMATION);
 }
 
-// The whole of an ICC file, or nothing when it cannot be read or is far larger than any profile.
-std::vector<uint8_t> ReadProfile(const std::string& path) {
-  constexpr long kMaxProfileBytes = 16 * 1024 * 1024;
+// The whole of a file, or nothing when it cannot be read or holds more than `most` bytes.
+std::vector<uint8_t> ReadWhole(const std::string& path, long most) {
   vorlint::win32::StdioFile file(path, L"rb");
   if (!file || std::fseek(file.get(), 0, SEEK_END) != 0) return {};
   const long size = std::ftell(file.get());
-  if (size <= 0 || size > kMaxProfileBytes || std::fseek(file.get(), 0, SEEK_SET) != 0) return {};
+  if (size <= 0 || size > most || std::fseek(file.get(), 0, SEEK_SET) != 0) return {};
   std::vector<uint8_t> bytes(static_cast<size_t>(size));
   if (std::fread(bytes.data(), 1, bytes.size(), file.get()) != bytes.size()) return {};
   return bytes;
@@ -75,14 +78,32 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
   }
   std::vector<uint8_t> profile;
   if (!options.profilePath.empty()) {
-    profile = ReadProfile(options.profilePath);
+    constexpr long kMostProfileBytes = 16 * 1024 * 1024;  // far larger than any profile
+    profile = ReadWhole(options.profilePath, kMostProfileBytes);
     const uint32_t grey = 0x808080;
     if (vorlint::win32::ConvertFromSrgb(profile, std::span<const uint32_t>(&grey, 1)).empty()) {
       Tell("stackem-practice: \"" + options.profilePath + "\" is no colour profile of an RGB display that Windows can use\n", true);
       return 2;
     }
   }
-  vorlint::practice::win32::PracticeWindow window(instance, options, std::move(log), std::move(profile));
+  std::optional<vorlint::practice::PageCanvas> picture;
+  if (!options.picturePath.empty()) {
+    constexpr long kMostPictureBytes = 512 * 1024 * 1024;  // a screenshot of several 8K monitors
+    const std::vector<uint8_t> bytes = ReadWhole(options.picturePath, kMostPictureBytes);
+    if (bytes.empty()) {
+      Tell("stackem-practice: cannot read the picture \"" + options.picturePath + "\"\n", true);
+      return 2;
+    }
+    auto page = vorlint::practice::PageFromPicture(
+        std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), options.pictureOrigin);
+    if (const std::string* problem = std::get_if<std::string>(&page)) {
+      Tell("stackem-practice: \"" + options.picturePath + "\": " + *problem + "\n", true);
+      return 2;
+    }
+    picture = std::move(std::get<vorlint::practice::PageCanvas>(page));
+  }
+  vorlint::practice::win32::PracticeWindow window(instance, options, std::move(log), std::move(profile),
+                                                  std::move(picture));
   if (!window.Create(showCommand)) return 1;
   vorlint::win32::RunMessageLoop();
   return 0;

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "practice/page_renderer.h"
+#include "practice/picture_page.h"
 #include "winkit/color_transform_win.h"
 #include "winkit/dpi_win.h"
 #include "winkit/text_win.h"
@@ -40,13 +41,14 @@ using vorlint::win32::WindowProc;
 }  // namespace
 
 PracticeWindow::PracticeWindow(HINSTANCE instance, const PracticeOptions& options, vorlint::win32::StdioFile log,
-                               std::vector<uint8_t> profile)
+                               std::vector<uint8_t> profile, std::optional<PageCanvas> picture)
     : instance_(instance),
       options_(options),
       log_(std::move(log)),
       startTicks_(GetTickCount64()),
       game_(options.game, [this](const std::string& line) { Log(line); }, 0),
-      profile_(std::move(profile)) {}
+      profile_(std::move(profile)),
+      picture_(std::move(picture)) {}
 
 void PracticeWindow::ConvertCanvas() {
   const std::vector<uint32_t>& pixels = canvas_.pixels();
@@ -162,6 +164,13 @@ LRESULT PracticeWindow::OnPage(HWND window, UINT message, WPARAM wParam, LPARAM 
   // Page coordinates are the child's client coordinates at 100 %; they go negative when a captured
   // drag leaves the page to the left or above.
   const PagePoint at = PagePointAt(PagePoint{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}, PageScaleNow());
+  if (picture_ && (message == WM_LBUTTONDOWN || message == WM_LBUTTONUP)) {
+    // A screenshot answers nothing: each press and release is told, where it landed on the page.
+    if (message == WM_LBUTTONDOWN) SetCapture(window);
+    if (message == WM_LBUTTONUP && GetCapture() == window) ReleaseCapture();
+    Log(PictureInputLine(message == WM_LBUTTONDOWN, at));
+    return 0;
+  }
   switch (message) {
     case WM_LBUTTONDOWN:
       // Capture: the release arrives even when the mouse lets go outside the page.
@@ -284,7 +293,10 @@ void PracticeWindow::PaintFrame(HWND window) {
 void PracticeWindow::PaintPage(HDC dc, const RECT& client) {
   game_.Advance(Now());
   if (!painted_ || game_.Version() != paintedVersion_ || game_.Animating()) {
-    RenderScene(game_.SceneNow(), canvas_);
+    if (picture_)
+      canvas_ = *picture_;
+    else
+      RenderScene(game_.SceneNow(), canvas_);
     // A browser converts the page it composed into the monitor's profile.
     if (!profile_.empty()) ConvertCanvas();
     // At 100 % the canvas goes to the screen as it is; otherwise its enlargement, made once for

@@ -15,6 +15,7 @@
 #include "practice/page_scaler.h"
 #include "practice/practice_game.h"
 #include <cstdint>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -27,9 +28,10 @@ namespace vorlint::practice::win32 {
 class PracticeWindow {
  public:
   // `log` may hold no file; the window writes to it and closes it when it is destroyed.
-  // `profile`, when not empty, is the ICC profile the page is drawn into (PracticeOptions).
+  // `profile`, when not empty, is the ICC profile the page is drawn into (PracticeOptions);
+  // `picture`, when given, the page it shows instead of the game's (PageFromPicture).
   PracticeWindow(HINSTANCE instance, const PracticeOptions& options, vorlint::win32::StdioFile log,
-                 std::vector<uint8_t> profile);
+                 std::vector<uint8_t> profile, std::optional<PageCanvas> picture);
   ~PracticeWindow();
   PracticeWindow(const PracticeWindow&) = delete;
   PracticeWindow& operator=(const PracticeWindow&) = delete;
@@ -72,6 +74,7 @@ class PracticeWindow {
   PracticeGame game_;
   PageCanvas canvas_;
   std::vector<uint8_t> profile_;
+  std::optional<PageCanvas> picture_;  // shown instead of the game, answering no press
   PageCanvas shown_;
   std::unordered_map<uint32_t, uint32_t> converted_;  // sRGB colour to its colour in profile_
   int percent_ = 100;
