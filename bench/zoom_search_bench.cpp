@@ -58,7 +58,7 @@ BENCHMARK(BM_ZoomSearch)
 void BM_ClientAreaSearch(benchmark::State& state) {
   const auto zoom = static_cast<int32_t>(state.range(0));
   const bool known = state.range(1) != 0;
-  const Browser& firefox = BrowserNamed("Mozilla Firefox");
+  const Browser& firefox = BrowserNamed("Firefox");
   const BrowserZoom step = zoom == 0 ? kDefaultZoom : BrowserZoom{zoom, 100};
   const DisplayScale scale = firefox.ladder.ScaleAt(DisplayScale{}, step);
   fixtures::PracticePageImage page =

@@ -39,8 +39,6 @@ class Desktop {
   virtual uint32_t TimeOfDaySeed() = 0;
 
   // Other programs' windows.
-  // The top-level window with exactly this title, or 0.
-  virtual WindowHandle FindTopWindow(const std::string& title) = 0;
   // Fills `out` with the top-level windows of these classes, from the top of the z-order down.
   virtual void ListTopWindows(std::span<const std::string_view> classes, std::vector<TopWindow>& out) = 0;
   virtual bool IsMinimized(WindowHandle window) = 0;
@@ -53,8 +51,9 @@ class Desktop {
   // process runs at a higher integrity level (started as administrator while this program was
   // not): the system then drops the input without a word.
   virtual bool TakesOurInput(WindowHandle window) = 0;
-  // The first direct child of `parent` with this window class, or 0.
-  virtual WindowHandle FindChildByClass(WindowHandle parent, const std::string& className) = 0;
+  // Fills `out` with the visible direct children of `parent` of this window class, from the top of
+  // the z-order down.
+  virtual void ListVisibleChildren(WindowHandle parent, std::string_view className, std::vector<WindowHandle>& out) = 0;
   // The window's rectangle as the system keeps it: on Windows 10 and 11 with the invisible resize
   // borders around what the user sees (about 7 pixels left, right and below). Resizing works in it.
   virtual Rect WindowRect(WindowHandle window) = 0;

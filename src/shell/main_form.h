@@ -16,7 +16,7 @@
 #include "tracking/board_play.h"
 #include "tracking/board_watch.h"
 #include "tracking/game_colors.h"
-#include "tracking/page_finder.h"
+#include "tracking/game_locator.h"
 #include "tracking/rest_breaks.h"
 #include "tracking/zoom_hint.h"
 
@@ -95,7 +95,7 @@ class Main final : public RunState, public OptionEditorHost {
   GamePlace gamePlace_;  // GameLeft, GameTop and the scale the game is drawn at: set together
   GameColors colors_;  // how the game's monitor shows the references
   UnseenGame unseen_;
-  PageInClientArea pageInClientArea_;  // where the game is in a browser without a page area
+  GameSearch gameSearch_;  // what the locator keeps between ticks
   MoveChooser planner_ = &ChoosePlannedMove;
 };
 

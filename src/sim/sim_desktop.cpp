@@ -274,6 +274,14 @@ bool SimDesktop::TakesOurInput(WindowHandle window) {
   return w == nullptr || !w->elevated;
 }
 
+void SimDesktop::ListVisibleChildren(WindowHandle parent, std::string_view className, std::vector<WindowHandle>& out) {
+  out.clear();
+  // The last added or brought up is on top.
+  for (auto it = windows_.rbegin(); it != windows_.rend(); ++it)
+    if ((*it)->parent == parent && parent != 0 && (*it)->visible && (*it)->className == className)
+      out.push_back((*it)->handle);
+}
+
 WindowHandle SimDesktop::FindChildByClass(WindowHandle parent, const std::string& className) {
   for (auto& w : windows_)
     if (w->parent == parent && parent != 0 && w->className == className) return w->handle;

@@ -148,13 +148,16 @@ class SimDesktop final : public Desktop {
   void PumpMessages() override;
   void IdleUntil(int32_t deadline) override;
   uint32_t TimeOfDaySeed() override { return 12345; }
-  WindowHandle FindTopWindow(const std::string& title) override;
+  // The top-level window with exactly this title, or 0.
+  WindowHandle FindTopWindow(const std::string& title);
   void ListTopWindows(std::span<const std::string_view> classes, std::vector<TopWindow>& out) override;
   bool IsMinimized(WindowHandle window) override;
   bool IsMaximizedOrArranged(WindowHandle window) override;
   void RestoreWindow(WindowHandle window) override;
   bool TakesOurInput(WindowHandle window) override;
-  WindowHandle FindChildByClass(WindowHandle parent, const std::string& className) override;
+  void ListVisibleChildren(WindowHandle parent, std::string_view className, std::vector<WindowHandle>& out) override;
+  // The first direct child of `parent` with this window class, or 0.
+  WindowHandle FindChildByClass(WindowHandle parent, const std::string& className);
   Rect WindowRect(WindowHandle window) override;
   Rect VisibleFrame(WindowHandle window) override;
   // A window's client area is what is seen of it: the browsers of this desktop draw their frames.

@@ -18,61 +18,85 @@ bool ConsumeEnd(std::string_view& text, std::string_view suffix) {
   return true;
 }
 
-// " and N more page" or " and N more pages", N a whole number from 1, as Edge counts the other tabs.
+// " and 1 more page", or " and N more pages" for N from 2 (no leading zero), as Edge counts the
+// window's other tabs.
 bool ConsumeOtherTabs(std::string_view& text) {
   std::string_view rest = text;
   if (!Consume(rest, " and ")) return false;
   size_t digits = 0;
   while (digits < rest.size() && rest[digits] >= '0' && rest[digits] <= '9') ++digits;
   if (digits == 0 || rest[0] == '0') return false;
+  const bool one = rest.substr(0, digits) == "1";
   rest.remove_prefix(digits);
-  if (!Consume(rest, " more page")) return false;
-  Consume(rest, "s");
+  if (!Consume(rest, one ? " more page" : " more pages")) return false;
   text = rest;
   return true;
 }
 
-// Which page title `text` is, by the browser's form of what may follow it; -1 for none.
+// Takes "SEPARATOR PROFILE" off the front of `text` when it is all that is left, the profile's
+// name not empty: true when `text` is then empty.
+bool OnlyProfileLeft(std::string_view text, std::string_view separator) {
+  return text.empty() || (Consume(text, separator) && !text.empty());
+}
+
+// What is left of a title once its browser's name is taken off the end: which page title it is
+// in the browser's form; -1 for none.
 int32_t MatchPage(std::string_view text, TitleForm form) {
   for (size_t page = 0; page < kPageTitles.size(); ++page) {
     std::string_view rest = text;
     if (!Consume(rest, kPageTitles[page])) continue;
-    if (form == TitleForm::Chromium) {
-      ConsumeOtherTabs(rest);
-      // " - PROFILE", the profile's name not empty.
-      if (!rest.empty() && !(Consume(rest, " - ") && !rest.empty())) continue;
-    } else if (!rest.empty()) {
-      continue;
+    bool matches = false;
+    switch (form) {
+      case TitleForm::PageOnly: matches = rest.empty(); break;
+      case TitleForm::TabsAndProfile:
+        ConsumeOtherTabs(rest);
+        matches = OnlyProfileLeft(rest, " - ");
+        break;
+      case TitleForm::EmDashed: matches = OnlyProfileLeft(rest, " \u2014 "); break;
     }
-    return static_cast<int32_t>(page);
+    if (matches) return static_cast<int32_t>(page);
   }
   return -1;
 }
 
+// The separator before the browser's name in its titles.
+std::string_view SeparatorOf(TitleForm form) { return form == TitleForm::EmDashed ? " \u2014 " : " - "; }
+
+constexpr int32_t kTriedFirstCount = [] {
+  int32_t count = 0;
+  for (const Browser& browser : kBrowsers) count += browser.triedFirst ? 1 : 0;
+  return count;
+}();
+
+int32_t PreferenceOf(const Browser& browser, int32_t page) {
+  if (!browser.triedFirst) return kTriedFirstCount * static_cast<int32_t>(kPageTitles.size()) + page;
+  int32_t place = 0;
+  for (const Browser& b : kBrowsers) {
+    if (&b == &browser) break;
+    place += b.triedFirst ? 1 : 0;
+  }
+  return page * kTriedFirstCount + place;
+}
+
 }  // namespace
 
-const std::vector<ExactTitle>& ExactTitles() {
-  static const std::vector<ExactTitle> titles = [] {
-    std::vector<ExactTitle> made;
-    for (const std::string_view page : kPageTitles)
-      for (const Browser& browser : kBrowsers)
-        if (browser.exactTitles) made.push_back(ExactTitle{std::string(page) + " - " + std::string(browser.name), &browser});
-    return made;
-  }();
-  return titles;
+const Browser* BrowserOfOption(std::string_view option) {
+  for (const Browser& browser : kBrowsers)
+    if (browser.option == option) return &browser;
+  return nullptr;
 }
 
 std::optional<GameTitle> MatchGameTitle(std::string_view title, std::string_view windowClass) {
   for (const Browser& browser : kBrowsers) {
     if (browser.windowClass != windowClass) continue;
-    std::string_view rest = title;
-    if (browser.form == TitleForm::Chromium) {
-      if (!ConsumeEnd(rest, browser.name) || !ConsumeEnd(rest, " - ")) continue;
-    } else {
-      ConsumeEnd(rest, " Private Browsing");
-      if (!ConsumeEnd(rest, browser.name) || !ConsumeEnd(rest, " \u2014 ")) continue;
+    for (const std::string_view brand : browser.brands) {
+      if (brand.empty()) continue;
+      std::string_view rest = title;
+      if (browser.form == TitleForm::EmDashed) ConsumeEnd(rest, " Private Browsing");
+      if (!ConsumeEnd(rest, brand) || !ConsumeEnd(rest, SeparatorOf(browser.form))) continue;
+      if (const int32_t page = MatchPage(rest, browser.form); page >= 0)
+        return GameTitle{&browser, page, PreferenceOf(browser, page)};
     }
-    if (const int32_t page = MatchPage(rest, browser.form); page >= 0) return GameTitle{&browser, page};
   }
   return std::nullopt;
 }

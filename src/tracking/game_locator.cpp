@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "base/checked_math.h"
+#include "tracking/game_capture.h"
+#include "tracking/game_evidence.h"
 #include "tracking/game_window.h"
 #include "tracking/zoom_finder.h"
 
@@ -17,6 +19,23 @@ bool ShowsWindowAt(Desktop& desktop, const Browser& browser, WindowHandle view, 
   return browser.HasPageArea() ? desktop.WindowFromPoint(at) == view : desktop.TopWindowFromPoint(at) == view;
 }
 
+// The page of a browser that draws it in its own client area, its game origin `top` pixels below
+// the client area's top edge: from there down, the client area's width.
+Rect PageBelow(const Rect& client, int32_t top) {
+  const int32_t origin = CheckedAdd(client.top, top);
+  return Rect{client.left, origin, client.right, std::max(client.bottom, origin)};
+}
+
+// Whether the page at `place` shows the game surely, in the colours the game may show.
+bool ShowsGameAt(Desktop& desktop, const GamePlace& place, const GameColors& colors) {
+  const Image capture = CaptureGameParts(desktop, place);
+  for (const ShownColors* shown : colors.Candidates()) {
+    const SureSight seen = SeeSurely(GameScreen{capture, place, shown});
+    if (seen.dialog != nullptr || seen.boardTiles) return true;
+  }
+  return false;
+}
+
 // The page of a browser that draws it in its own client area: below the toolbars, where looking
 // last found the game's origin. Looks while that is unknown or in doubt (UnseenGame::PlaceInDoubt),
 // at most every PageInClientArea::kLookEveryMs. Nothing while the game has not been seen there.
@@ -28,60 +47,113 @@ std::optional<Rect> PageByLooking(Desktop& desktop, const GameWindow& game, Disp
   if ((!top || unseen.PlaceInDoubt()) && known.LookDue(desktop.TickCount())) {
     colors.Use(desktop.ColorsOfMonitor(client, false), desktop.Converter());
     const Image capture = desktop.CaptureArea(client);
-    if (const std::optional<GameInClientArea> seen =
-            FindGameInClientArea(capture, client, display, unseen.Zoom(), *game.browser, colors, top)) {
-      known.Found(window, display, seen->top);
+    const std::optional<GameInClientArea> seen =
+        FindGameInClientArea(capture, client, display, unseen.Zoom(), *game.browser, colors, top);
+    if (known.Looked(window, display, seen)) {
       top = seen->top;
       unseen.SeenAt(seen->zoom);
     }
   }
   if (!top) return std::nullopt;
-  return Rect{client.left, CheckedAdd(client.top, *top), client.right, std::max(client.bottom, CheckedAdd(client.top, *top))};
+  return PageBelow(client, *top);
+}
+
+// What looking at one window titled for the game finds: the obstacle that keeps the game from
+// being played there, as the status line names it, or its page.
+struct WindowLook {
+  static WindowLook Obstacle(const char* caption) {
+    WindowLook look;
+    look.obstacle = caption;
+    return look;
+  }
+  const char* obstacle = nullptr;
+  WindowHandle view = 0;  // the window the game's corners must show: the page area, or the browser's own
+  Rect page;
+  DisplayScale display;  // the display scaling the page is drawn at
+};
+
+// The scale a page drawn at `display` shows the game at, read at the zoom of `unseen`.
+DisplayScale GameScaleIn(const Browser& browser, DisplayScale display, const UnseenGame& unseen) {
+  return browser.ladder.ScaleAt(display, unseen.Zoom());
+}
+
+WindowLook LookAtWindow(Desktop& desktop, const GameWindow& game, UnseenGame& unseen, GameColors& colors,
+                        PageInClientArea& known) {
+  if (desktop.IsMinimized(game.handle)) return WindowLook::Obstacle("Game minimized");
+  // Every press would be dropped by the system: say why instead of dragging in vain.
+  if (!desktop.TakesOurInput(game.handle)) return WindowLook::Obstacle("Browser runs as administrator");
+  const Browser& browser = *game.browser;
+  WindowLook look;
+  if (!browser.HasPageArea()) {
+    look.view = game.handle;
+    look.display = DisplayScale::FromDpi(desktop.WindowDpi(game.handle));
+    const std::optional<Rect> page = PageByLooking(desktop, game, look.display, unseen, colors, known);
+    if (!page) return WindowLook::Obstacle(kGameNotSeenCaption);
+    look.page = *page;
+    return look;
+  }
+  std::vector<WindowHandle> areas;
+  desktop.ListVisibleChildren(game.handle, browser.pageAreaClass, areas);
+  if (areas.empty()) return WindowLook::Obstacle("No child found");
+  // Of several page areas (the developer tools, a side panel), the one whose corner shows the
+  // game; else the largest.
+  int64_t largest = -1;
+  for (const WindowHandle area : areas) {
+    const Rect page = desktop.WindowRect(area);
+    const DisplayScale display = DisplayScale::FromDpi(desktop.WindowDpi(area));
+    if (areas.size() > 1 &&
+        ShowsGameAt(desktop, GamePlace{Point{page.left, page.top}, GameScaleIn(browser, display, unseen)}, colors))
+      return WindowLook{nullptr, area, page, display};
+    if (int64_t{page.Width()} * page.Height() > largest) {
+      largest = int64_t{page.Width()} * page.Height();
+      look = WindowLook{nullptr, area, page, display};
+    }
+  }
+  return look;
 }
 
 }  // namespace
 
 bool LocateGame(Desktop& desktop, Form& form, MouseActuation& mouse, UnseenGame& unseen, GameColors& colors,
-                PageInClientArea& known, GamePlace& place) {
-  const GameWindow game = FindGameWindow(desktop);
-  if (!game) {
+                GameSearch& search, GamePlace& place) {
+  if (unseen.SeenSinceAsked()) search.shownIn = search.chosen;
+  std::vector<GameWindow>& windows = search.windows;
+  ListGameWindows(desktop, windows);
+  if (windows.empty()) {
     form.ReportInfo("Game not found");
     return false;
   }
-  if (desktop.IsMinimized(game.handle)) {
-    form.ReportInfo("Game minimized");
-    return false;
+  // The window to play in. Of several, the most preferred that shows the game (the one it was
+  // seen in last counts as showing it: a step between two screens of the game sees nothing); a
+  // window that only carries the title holds nothing up. None showing it: the most preferred.
+  size_t chosen = 0;
+  WindowLook look = LookAtWindow(desktop, windows.front(), unseen, colors, search.known);
+  for (size_t i = 0; windows.size() > 1 && i < windows.size(); ++i) {
+    const WindowLook seen = i == 0 ? look : LookAtWindow(desktop, windows[i], unseen, colors, search.known);
+    if (seen.obstacle != nullptr) continue;
+    if (windows[i].handle == search.shownIn ||
+        ShowsGameAt(desktop, GamePlace{Point{seen.page.left, seen.page.top}, GameScaleIn(*windows[i].browser, seen.display, unseen)},
+                    colors)) {
+      chosen = i;
+      look = seen;
+      break;
+    }
   }
-  if (!desktop.TakesOurInput(game.handle)) {
-    // Every press would be dropped by the system: say why instead of dragging in vain.
-    form.ReportInfo("Browser runs as administrator");
+  const GameWindow game = windows[chosen];
+  if (game.handle != search.chosen) {
+    search.chosen = game.handle;
+    unseen.NewWindow();
+  }
+  if (look.obstacle != nullptr) {
+    form.ReportInfo(look.obstacle);
     return false;
   }
   const Browser& browser = *game.browser;
-  // The window the game's corners must show: the page area, or the browser's own window.
-  WindowHandle view = game.handle;
-  Rect page;
-  DisplayScale display;
-  if (browser.HasPageArea()) {
-    view = desktop.FindChildByClass(game.handle, std::string(browser.pageAreaClass));
-    if (view == 0) {
-      form.ReportInfo("No child found");
-      return false;
-    }
-    page = desktop.WindowRect(view);
-    display = DisplayScale::FromDpi(desktop.WindowDpi(view));
-    unseen.SetBrowser(display, browser.ladder);
-  } else {
-    display = DisplayScale::FromDpi(desktop.WindowDpi(game.handle));
-    unseen.SetBrowser(display, browser.ladder);
-    const std::optional<Rect> looked = PageByLooking(desktop, game, display, unseen, colors, known);
-    if (!looked) {
-      form.ReportInfo(kGameNotSeenCaption);
-      return false;
-    }
-    page = *looked;
-  }
   const ZoomLadder& ladder = browser.ladder;
+  const DisplayScale display = look.display;
+  const Rect& page = look.page;
+  const WindowHandle view = look.view;
+  unseen.SetBrowser(display, ladder);
 
   const Rect outer = desktop.WindowRect(game.handle);
   // Whether and where the browser lies on the work area is judged by what is seen of it: its
@@ -93,9 +165,11 @@ bool LocateGame(Desktop& desktop, Form& form, MouseActuation& mouse, UnseenGame&
   };
   const DisplayScale scale = unseen.Scale();
   // While the game goes unseen, a page area wide enough for the largest zoom that fits lets a game
-  // drawn larger than its page area show itself. A browser without a page area is looked at whole.
+  // drawn larger than its page area show itself. A browser without a page area is looked at whole;
+  // a window that only carries the game's title beside one that showed it is sized for the game
+  // only.
   DisplayScale pageScale = scale;
-  if (unseen.Widened() && browser.HasPageArea()) {
+  if (unseen.Widened() && browser.HasPageArea() && (windows.size() == 1 || game.handle == search.shownIn)) {
     const auto [visible, frame] = visibleFrame();
     if (const std::optional<BrowserZoom> widest =
             LargestZoomInPlace(visible, frame, display, ladder, desktop.WorkArea(game.handle)))
@@ -177,26 +251,36 @@ std::optional<BrowserZoom> LargestFittingZoom(Size frame, DisplayScale display, 
 }
 
 bool GameTakesPressAt(Desktop& desktop, const GamePlace& place, BrowserZoom zoom, Point at) {
-  const GameWindow game = FindGameWindow(desktop);
-  if (!game || desktop.IsMinimized(game.handle) || !desktop.TakesOurInput(game.handle)) return false;
-  const Browser& browser = *game.browser;
-  // The window that shows the page, and the page: the page area, or the browser's client area
-  // below the toolbars, down to its bottom edge.
-  WindowHandle view = game.handle;
-  Rect page;
-  if (browser.HasPageArea()) {
-    view = desktop.FindChildByClass(game.handle, std::string(browser.pageAreaClass));
-    if (view == 0) return false;
-    page = desktop.WindowRect(view);
-  } else {
-    const Rect client = desktop.ClientRect(game.handle);
-    page = Rect{client.left, place.origin.y, client.right, client.bottom};
-  }
+  std::vector<GameWindow> windows;
+  ListGameWindows(desktop, windows);
   const Size expected = place.scale.Apply(kPageAreaSize);
-  return page.left == place.origin.x && page.top == place.origin.y && page.Width() == expected.width &&
-         int64_t{page.bottom} - place.origin.y == expected.height &&
-         browser.ladder.ScaleAt(DisplayScale::FromDpi(desktop.WindowDpi(view)), zoom) == place.scale &&
-         ShowsWindowAt(desktop, browser, view, at);
+  // The page at the place's origin, in the window that shows it: its page area there, or its client
+  // area from there down.
+  const auto pageAt = [&](const GameWindow& game, WindowHandle& view) -> std::optional<Rect> {
+    if (!game.browser->HasPageArea()) {
+      const Rect client = desktop.ClientRect(game.handle);
+      if (client.left != place.origin.x || place.origin.y < client.top || place.origin.y >= client.bottom) return std::nullopt;
+      view = game.handle;
+      return PageBelow(client, place.origin.y - client.top);
+    }
+    std::vector<WindowHandle> areas;
+    desktop.ListVisibleChildren(game.handle, game.browser->pageAreaClass, areas);
+    for (const WindowHandle area : areas)
+      if (const Rect page = desktop.WindowRect(area); page.left == place.origin.x && page.top == place.origin.y) {
+        view = area;
+        return page;
+      }
+    return std::nullopt;
+  };
+  for (const GameWindow& game : windows) {
+    WindowHandle view = 0;
+    const std::optional<Rect> page = pageAt(game, view);
+    if (!page || desktop.IsMinimized(game.handle) || !desktop.TakesOurInput(game.handle)) continue;
+    return page->Width() == expected.width && int64_t{page->bottom} - place.origin.y == expected.height &&
+           game.browser->ladder.ScaleAt(DisplayScale::FromDpi(desktop.WindowDpi(view)), zoom) == place.scale &&
+           ShowsWindowAt(desktop, *game.browser, view, at);
+  }
+  return false;
 }
 
 }  // namespace vorlint

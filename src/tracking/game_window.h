@@ -1,8 +1,8 @@
-// Finding the browser window that shows the game: by one of the exact titles first, in their
-// order; else among the browsers' windows by the form of their titles. A Chromium browser's window
-// counts only with its page-area child; of several, the preferred page title wins, then the window
-// nearest the top of the z-order.
+// The windows that may show the game: top-level windows of a browser's class whose title is that
+// browser's title for the game's page (MatchGameTitle), in the order of preference.
 #pragma once
+
+#include <vector>
 
 #include "ports/desktop.h"
 #include "tracking/browsers.h"
@@ -11,11 +11,12 @@ namespace vorlint {
 
 struct GameWindow {
   WindowHandle handle = 0;
-  const Browser* browser = nullptr;  // set whenever handle is
-
-  explicit operator bool() const { return handle != 0; }
+  const Browser* browser = nullptr;
+  int32_t preference = 0;  // GameTitle::preference of its title
 };
 
-GameWindow FindGameWindow(Desktop& desktop);
+// Every window titled for the game's page, by the preference of its title, then from the top of
+// the z-order down.
+void ListGameWindows(Desktop& desktop, std::vector<GameWindow>& out);
 
 }  // namespace vorlint

@@ -1,7 +1,8 @@
 // Where the game is in a browser that draws the page in its own client area, under toolbars whose
 // height only looking tells (one without a page area, Browser::HasPageArea): the game's top-left
-// corner is at the client area's left edge, some way down. It is found on sure sight of the game at one of the browser's zoom steps,
-// and kept for that window at that display scaling while the game stays in sight.
+// corner is at the client area's left edge, some way down. It is found on sure sight of the game
+// at one of the browser's zoom steps, and kept for that window at that display scaling while the
+// game stays in sight.
 #pragma once
 
 #include <cstdint>
@@ -19,19 +20,28 @@ namespace vorlint {
 struct GameInClientArea {
   int32_t top;       // the game origin's distance below the client area's top edge
   BrowserZoom zoom;  // the zoom step the game shows at
+  bool byBoard;      // found by a whole board that reads; else by a dialog's two points
 };
 
 // Looks for the game in `capture` of the client area `client` (screen coordinates) of `browser`'s
-// window on a display at `display`, at the browser's zoom steps (`current` first), by the evidence
-// the zoom search goes by: a dialog's two points, or the difficulty marker with a whole board that
-// reads. Where the game was found before (`knownTop`), it is looked for there first, at every zoom.
-// Else at every height from the client area's top down to the most its toolbars take: a board of enough tiles tells the place
-// (the middle of the rows at which it reads; of several, the one of the most tiles); a dialog only
-// where nothing else matches at any height or zoom, as two points alone can match a dialog of
-// another height at another place. Nothing when the game shows nowhere, or the place is in doubt.
+// window on a display at `display`, at the browser's zoom steps (`current` first). Where the game
+// was found before (`knownTop`), it is looked for there first, at every zoom, by what shows the
+// game surely (SeeSurely). Else at every height from the client area's top down to the most its
+// toolbars take: a whole board that reads, of enough tiles, tells the place (the middle of the
+// rows at which it reads; of several, the one of the most tiles). A dialog's two points alone are
+// weak evidence (light blue at both points of most dialogs matches any sky), so a dialog tells the
+// place only where the page can begin, at the toolbars' edge (AtToolbarsEdge), with the whole game
+// area inside the client area, and only where that is the one such place: the zoom it shows at
+// there is the zoom search's (FindZoom). Nothing when the game shows nowhere, or the place is in
+// doubt.
 std::optional<GameInClientArea> FindGameInClientArea(const Image& capture, const Rect& client, DisplayScale display,
                                                      BrowserZoom current, const Browser& browser,
                                                      const GameColors& colors, std::optional<int32_t> knownTop);
+
+// Whether a browser's page may begin at row `y` of the client area `client` in `capture`: at the
+// client area's top edge (no toolbars), or right below the toolbars' bottom edge, which sets the
+// row above off from row `y` across nearly the whole width.
+bool AtToolbarsEdge(const Image& capture, const Rect& client, int32_t y);
 
 // What the program knows of where the game is in such a window.
 class PageInClientArea {
@@ -46,7 +56,10 @@ class PageInClientArea {
     if (!known_ || window != known_->window || !(display == known_->display)) return std::nullopt;
     return known_->top;
   }
-  void Found(WindowHandle window, DisplayScale display, int32_t top) { known_ = Known{window, display, top}; }
+  // A look at `window` at `display` found the game (`seen`) or not. The place is known from now on
+  // when a board told it, when it is where the game was known to be, or when a dialog told it at
+  // two looks in a row (a page that changes between them does not place the game): true then.
+  bool Looked(WindowHandle window, DisplayScale display, const std::optional<GameInClientArea>& seen);
   // Whether a look is due at tick `now`; if so, it counts as made.
   bool LookDue(int32_t now);
 
@@ -57,6 +70,8 @@ class PageInClientArea {
     int32_t top;
   };
   std::optional<Known> known_;
+  std::optional<Known> pending_;  // a dialog's place, waiting for the second look
+  std::optional<BrowserZoom> pendingZoom_;
   std::optional<int32_t> lastLook_;  // the tick of the last look
 };
 

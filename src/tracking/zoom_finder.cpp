@@ -60,34 +60,44 @@ class ZoomSearch {
   }
 
   // `zoom` shows the game: of it and the unbroken run of neighbouring steps on either side that
-  // show the game too, the one that shows it best; nothing when two show it equally well. Where a
-  // neighbour matches what the capture holds by chance, less of the evidence shows there than at
-  // the zoom the page is drawn at.
-  std::optional<BrowserZoom> Settle(BrowserZoom zoom) {
+  // show the game too, the one that shows it best. Where a neighbour matches what the capture holds
+  // by chance, less of the evidence shows there than at the zoom the page is drawn at. Where the
+  // best tie, the drawing does not tell: `lastSeen` (the zoom the game was last seen at) when it
+  // is among them, else the default zoom, else the step nearest to it.
+  BrowserZoom Settle(BrowserZoom zoom, BrowserZoom lastSeen) {
     const size_t step = StepOf(zoom);
     if (step >= ladder_.steps.size()) return zoom;  // not a step of this browser: no neighbours
     size_t first = step, last = step;
     while (first > 0 && At(ladder_.steps[first - 1]).strength != Sight::kNothing) --first;
     while (last + 1 < ladder_.steps.size() && At(ladder_.steps[last + 1]).strength != Sight::kNothing) ++last;
-    size_t best = step;
-    bool tied = false;
+    Sight best = At(zoom);
+    for (size_t i = first; i <= last; ++i) best = std::max(best, At(ladder_.steps[i]));
+    std::optional<BrowserZoom> chosen;
     for (size_t i = first; i <= last; ++i) {
-      // Two steps the browser draws at one scale are the same drawing: no rivals.
-      if (i == best || ScaleOf(i) == ScaleOf(best)) continue;
-      const std::strong_ordering order = At(ladder_.steps[i]) <=> At(ladder_.steps[best]);
-      if (order > 0) {
-        best = i;
-        tied = false;
-      } else if (order == 0) {
-        tied = true;
-      }
+      const BrowserZoom candidate = ladder_.steps[i];
+      if (!(At(candidate) == best)) continue;
+      if (!chosen || Nearer(candidate, *chosen, lastSeen)) chosen = candidate;
     }
-    if (tied) return std::nullopt;
-    return ladder_.steps[best];
+    return *chosen;
   }
 
  private:
-  DisplayScale ScaleOf(size_t step) const { return ladder_.ScaleAt(display_, ladder_.steps[step]); }
+  // Of two zoom steps that show the game equally well, whether `a` is the one to take over `b`:
+  // the zoom last seen, else the default zoom, else the one nearer to the default (by ratio).
+  static bool Nearer(BrowserZoom a, BrowserZoom b, BrowserZoom lastSeen) {
+    for (const BrowserZoom preferred : {lastSeen, kDefaultZoom}) {
+      if (a == preferred) return true;
+      if (b == preferred) return false;
+    }
+    // The larger of zoom and its inverse: a / b or b / a, compared without division.
+    const auto away = [](BrowserZoom z) {
+      return z.numerator >= z.denominator ? std::pair{int64_t{z.numerator}, int64_t{z.denominator}}
+                                          : std::pair{int64_t{z.denominator}, int64_t{z.numerator}};
+    };
+    const auto [an, ad] = away(a);
+    const auto [bn, bd] = away(b);
+    return an * bd < bn * ad;
+  }
   // The index of `zoom` among the ladder's steps; the ladder's size when it is none of them.
   size_t StepOf(BrowserZoom zoom) const {
     return static_cast<size_t>(std::find(ladder_.steps.begin(), ladder_.steps.end(), zoom) - ladder_.steps.begin());
@@ -112,9 +122,9 @@ std::optional<BrowserZoom> FindZoom(const Image& capture, Point origin, DisplayS
   // by the origin. For each, the zoom it is read at first, then the others outward from the
   // default.
   for (const int32_t atLeast : {int32_t{Sight::kBoard}, int32_t{Sight::kDialog}, int32_t{Sight::kDialogByOrigin}}) {
-    if (search.At(current).strength >= atLeast) return search.Settle(current);
+    if (search.At(current).strength >= atLeast) return search.Settle(current, current);
     for (const BrowserZoom& zoom : order)
-      if (zoom != current && search.At(zoom).strength >= atLeast) return search.Settle(zoom);
+      if (zoom != current && search.At(zoom).strength >= atLeast) return search.Settle(zoom, current);
   }
   return std::nullopt;
 }

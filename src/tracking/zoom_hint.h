@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include <optional>
+#include <utility>
 
 #include "base/browser_zoom.h"
 #include "base/display_scale.h"
@@ -71,6 +72,18 @@ class UnseenGame {
     missed_ = 0;
     cannotWiden_ = false;
     boardUnread_ = false;
+    seenSinceAsked_ = true;
+  }
+  // Whether a step saw the game since the last time this was asked.
+  bool SeenSinceAsked() { return std::exchange(seenSinceAsked_, false); }
+  // The game is looked for in another window than before: what the steps missed in the last one
+  // counts no more, and the place is in doubt until a step sees it. The zoom stays: the game is
+  // likely at the zoom it had elsewhere.
+  void NewWindow() {
+    missed_ = 0;
+    cannotWiden_ = false;
+    boardUnread_ = true;
+    seenSinceAsked_ = false;
   }
   // A step found the game surely at `zoom`.
   void SeenAt(BrowserZoom zoom) {
@@ -82,6 +95,7 @@ class UnseenGame {
   int32_t missed_ = 0;
   bool cannotWiden_ = false;
   bool boardUnread_ = false;
+  bool seenSinceAsked_ = false;
   BrowserZoom zoom_ = kDefaultZoom;
   DisplayScale display_;
   ZoomLadder ladder_{kZoomSteps};

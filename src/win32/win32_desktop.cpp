@@ -69,10 +69,6 @@ uint32_t Win32Desktop::TimeOfDaySeed() {
   return static_cast<uint32_t>(t.wHour * 3600 + t.wMinute * 60 + t.wSecond) * 1000u + t.wMilliseconds;
 }
 
-WindowHandle Win32Desktop::FindTopWindow(const std::string& title) {
-  return FromHwnd(FindWindowW(nullptr, Widen(title).c_str()));
-}
-
 namespace {
 struct WindowList {
   std::span<const std::string_view> classes;
@@ -130,8 +126,13 @@ void Win32Desktop::RestoreWindow(WindowHandle window) { ShowWindowAsync(ToHwnd(w
 
 bool Win32Desktop::TakesOurInput(WindowHandle window) { return !elevation_.RunsAboveThisProcess(ToHwnd(window)); }
 
-WindowHandle Win32Desktop::FindChildByClass(WindowHandle parent, const std::string& className) {
-  return FromHwnd(FindWindowExW(ToHwnd(parent), nullptr, Widen(className).c_str(), nullptr));
+void Win32Desktop::ListVisibleChildren(WindowHandle parent, std::string_view className, std::vector<WindowHandle>& out) {
+  out.clear();
+  const std::wstring wide = Widen(std::string(className));
+  // FindWindowEx goes through the direct children from the top of the z-order down.
+  for (HWND child = FindWindowExW(ToHwnd(parent), nullptr, wide.c_str(), nullptr); child != nullptr;
+       child = FindWindowExW(ToHwnd(parent), child, wide.c_str(), nullptr))
+    if (IsWindowVisible(child)) out.push_back(FromHwnd(child));
 }
 
 Rect Win32Desktop::WindowRect(WindowHandle window) {

@@ -23,13 +23,12 @@ class Win32Desktop final : public Desktop {
   void PumpMessages() override;
   void IdleUntil(int32_t deadline) override;
   uint32_t TimeOfDaySeed() override;
-  WindowHandle FindTopWindow(const std::string& title) override;
   void ListTopWindows(std::span<const std::string_view> classes, std::vector<TopWindow>& out) override;
   bool IsMinimized(WindowHandle window) override;
   bool IsMaximizedOrArranged(WindowHandle window) override;
   void RestoreWindow(WindowHandle window) override;
   bool TakesOurInput(WindowHandle window) override;
-  WindowHandle FindChildByClass(WindowHandle parent, const std::string& className) override;
+  void ListVisibleChildren(WindowHandle parent, std::string_view className, std::vector<WindowHandle>& out) override;
   Rect WindowRect(WindowHandle window) override;
   Rect VisibleFrame(WindowHandle window) override;
   Rect ClientRect(WindowHandle window) override;

@@ -87,7 +87,7 @@ TEST_F(BrowserDesktop, AWindowThatOnlyCarriesTheGamesTitleIsNeverTouched) {
   editor.className = "Notepad";
   editor.rect = Rect{100, 100, 1000, 900};
   sim::SimWindow firefox;
-  firefox.title = page + " \u2014 Mozilla Firefox";
+  firefox.title = page + " \xE2\x80\x94 Mozilla Firefox";
   firefox.className = "MozillaWindowClass";
   firefox.rect = Rect{200, 50, 1200, 1000};
   firefox.fill = 0xFFFFFF;
@@ -108,8 +108,8 @@ TEST_F(BrowserDesktop, AWindowThatOnlyCarriesTheGamesTitleIsNeverTouched) {
 TEST_F(BrowserDesktop, ThePreferredPageTitleWinsThenTheForegroundMost) {
   const std::string page = "Stack'em HD | Free Online Matching Puzzle Game | Pogo";
   testing::FakeBrowser undefinedInFront(desktop, "undefined - Brave", Point{20, 30}, Size{848, 600});
-  testing::FakeBrowser back(desktop, page + " - Profile 2 - Brave", Point{300, 300}, Size{848, 600});
-  testing::FakeBrowser front(desktop, page + " and 3 more pages - Microsoft\u200BEdge", Point{100, 200}, Size{848, 600});
+  testing::FakeBrowser back(desktop, page + " - Brave", Point{300, 300}, Size{848, 600});
+  testing::FakeBrowser front(desktop, page + " and 3 more pages - Microsoft\xE2\x80\x8B Edge", Point{100, 200}, Size{848, 600});
   desktop.BringToTop(undefinedInFront.frame);
   Start();
   desktop.RunFor(150);

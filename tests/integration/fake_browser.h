@@ -9,6 +9,11 @@
 
 namespace vorlint::testing {
 
+// The game's window titles in Chrome and Torch, as those browsers write them.
+inline const std::string kChromeTitle = "Stack'em HD | Free Online Matching Puzzle Game | Pogo - Google Chrome";
+inline const std::string kTorchTitle = "Stack'em HD | Free Online Matching Puzzle Game | Pogo - Torch";
+inline const std::string kChromeUndefined = "undefined - Google Chrome";
+
 struct FakeBrowser {
   static constexpr int32_t kSide = 8;      // frame on the left, right and bottom
   static constexpr int32_t kToolbar = 90;  // title bar, tabs and address bar

@@ -48,7 +48,8 @@ TEST_F(MainTick, GameNotFoundIsReportedOnce) {
 
 TEST_F(MainTick, MinimizedBeforeMissingChild) {
   sim::SimWindow w;
-  w.title = ExactTitles()[0].title;
+  w.title = testing::kChromeTitle;
+  w.className = "Chrome_WidgetWin_1";  // Chrome's window, its page not there yet
   w.rect = Rect{0, 100, 900, 800};
   w.minimized = true;
   const WindowHandle h = desktop.AddWindow(std::move(w)).handle;
@@ -61,7 +62,7 @@ TEST_F(MainTick, MinimizedBeforeMissingChild) {
 }
 
 TEST_F(MainTick, ABrowserRunningAsAdministratorIsNamedAndNeverPressed) {
-  FakeBrowser browser(desktop, ExactTitles()[0].title, Point{40, 130}, Size{849, 600});
+  FakeBrowser browser(desktop, testing::kChromeTitle, Point{40, 130}, Size{849, 600});
   desktop.Window(browser.frame)->elevated = true;
   Start();
   desktop.RunFor(1000);
@@ -75,7 +76,7 @@ TEST_F(MainTick, ABrowserRunningAsAdministratorIsNamedAndNeverPressed) {
 
 TEST_F(MainTick, SizesChecksAndAimsAtTheGameAtItsMonitorsScale) {
   desktop.AddMonitor(sim::SimMonitor{Rect{-1920, 0, 0, 1080}, 144});
-  FakeBrowser browser(desktop, ExactTitles()[0].title, Point{-1900, 20}, Size{848, 600});
+  FakeBrowser browser(desktop, testing::kChromeTitle, Point{-1900, 20}, Size{848, 600});
   Start();
   desktop.RunFor(1500);
   const Rect page = browser.PageRect();
@@ -94,7 +95,7 @@ TEST_F(MainTick, SizesChecksAndAimsAtTheGameAtItsMonitorsScale) {
 }
 
 TEST_F(MainTick, AGameAreaPartlyOffEveryScreenIsNotPlayed) {
-  FakeBrowser browser(desktop, ExactTitles()[0].title, Point{100, 400}, Size{848, 600});  // its bottom below the screen
+  FakeBrowser browser(desktop, testing::kChromeTitle, Point{100, 400}, Size{848, 600});  // its bottom below the screen
   Start();
   desktop.RunFor(1500);
   EXPECT_EQ(Info(), "Corner hidden");
@@ -102,8 +103,8 @@ TEST_F(MainTick, AGameAreaPartlyOffEveryScreenIsNotPlayed) {
 }
 
 TEST_F(MainTick, ChromeIsPreferredOverTorch) {
-  FakeBrowser torch(desktop, ExactTitles()[1].title, Point{10, 120}, Size{848, 600});
-  FakeBrowser chrome(desktop, ExactTitles()[0].title, Point{300, 200}, Size{848, 600});
+  FakeBrowser torch(desktop, testing::kTorchTitle, Point{10, 120}, Size{848, 600});
+  FakeBrowser chrome(desktop, testing::kChromeTitle, Point{300, 200}, Size{848, 600});
   desktop.BringToTop(torch.frame);
   Start();
   desktop.RunFor(150);
@@ -111,7 +112,7 @@ TEST_F(MainTick, ChromeIsPreferredOverTorch) {
 }
 
 TEST_F(MainTick, ResizesByTheMeasuredDifferenceKeepingTheCorner) {
-  FakeBrowser browser(desktop, ExactTitles()[2].title, Point{40, 130}, Size{849, 600});
+  FakeBrowser browser(desktop, testing::kChromeUndefined, Point{40, 130}, Size{849, 600});
   const Rect before = desktop.WindowRect(browser.frame);
   Start();
   desktop.RunFor(101);
@@ -127,7 +128,7 @@ TEST_F(MainTick, ResizesByTheMeasuredDifferenceKeepingTheCorner) {
 
 TEST_F(MainTick, EveryResizeIsAnnouncedAgain) {
   // A browser that will not take the size is asked at every tick that finds it wrong.
-  FakeBrowser browser(desktop, ExactTitles()[0].title, Point{0, 100}, Size{900, 600});
+  FakeBrowser browser(desktop, testing::kChromeTitle, Point{0, 100}, Size{900, 600});
   desktop.Window(browser.frame)->onResize = [&](sim::SimWindow& self) {
     self.rect.right = self.rect.left + 900 + 2 * FakeBrowser::kSide;
     browser.Layout(self);
@@ -138,7 +139,7 @@ TEST_F(MainTick, EveryResizeIsAnnouncedAgain) {
 }
 
 TEST_F(MainTick, PauseDuringTheFirstResizeWaitStillResizes) {
-  FakeBrowser browser(desktop, ExactTitles()[0].title, Point{0, 100}, Size{860, 610});
+  FakeBrowser browser(desktop, testing::kChromeTitle, Point{0, 100}, Size{860, 610});
   Start();
   program.ChooseAt(desktop.Now() + 200, MenuId::Start);  // inside the first 500 ms wait
   desktop.RunFor(400);
@@ -165,7 +166,7 @@ TEST_F(MainTick, CornerTest) {
     DefaultRandom r;
     SimProgram p(d, r);
     p.Launch();
-    FakeBrowser browser(d, ExactTitles()[0].title, Point{20, 150}, Size{848, 600});
+    FakeBrowser browser(d, testing::kChromeTitle, Point{20, 150}, Size{848, 600});
     const Rect page = browser.PageRect();
     sim::SimWindow cover;
     cover.title = "Another program";
@@ -180,7 +181,7 @@ TEST_F(MainTick, CornerTest) {
 }
 
 TEST_F(MainTick, CursorAndBeepOnceAfterEachStart) {
-  FakeBrowser browser(desktop, ExactTitles()[0].title, Point{20, 150}, Size{848, 600});
+  FakeBrowser browser(desktop, testing::kChromeTitle, Point{20, 150}, Size{848, 600});
   const Rect page = browser.PageRect();
   Start();
   desktop.RunFor(1000);
@@ -221,7 +222,7 @@ TEST_F(MainTick, BreakColoursCountdownAndResume) {
 
 TEST_F(MainTick, PauseInABreakThenStartPlaysAtOnce) {
   SetOptions(1, 100);  // a long break
-  FakeBrowser browser(desktop, ExactTitles()[0].title, Point{20, 150}, Size{848, 600});
+  FakeBrowser browser(desktop, testing::kChromeTitle, Point{20, 150}, Size{848, 600});
   Start();
   while (Info() != "Snoozy" && desktop.Now() < 5000) desktop.RunFor(100);
   ASSERT_EQ(Info(), "Snoozy");
@@ -276,7 +277,7 @@ TEST(MainTickZoom, APageWithoutTheGameEndsWithTheZoomHintAtItsOwnSize) {
   DefaultRandom random;
   SimProgram program(desktop, random);
   program.Launch();
-  FakeBrowser browser(desktop, ExactTitles()[0].title, Point{40, 30}, Size{848, 600});
+  FakeBrowser browser(desktop, testing::kChromeTitle, Point{40, 30}, Size{848, 600});
   program.ChooseAt(desktop.Now(), MenuId::Start);
   long widest = 0;
   for (int second = 0; second < 60; ++second) {

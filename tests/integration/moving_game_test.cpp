@@ -55,7 +55,7 @@ TEST(GameTakesPress, OnlyWhereTheStepLocatedTheGameAndNothingCoversIt) {
   };
   for (const Case& c : cases) {
     sim::SimDesktop desktop;
-    testing::FakeBrowser browser(desktop, ExactTitles()[2].title, Point{50, 20}, kPageAreaSize);
+    testing::FakeBrowser browser(desktop, testing::kChromeUndefined, Point{50, 20}, kPageAreaSize);
     const GamePlace place{Point{browser.PageRect().left, browser.PageRect().top}, {}};
     ASSERT_TRUE(GameTakesPressAt(desktop, place, kDefaultZoom, Point{420, 420}));
     c.change(desktop, browser);

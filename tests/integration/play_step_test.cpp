@@ -1,4 +1,5 @@
 // The play step on the simulated desktop: its pace, its one capture, and the answers to dialogs.
+#include "fake_browser.h"
 #include "tracking/play_step.h"
 
 #include <gtest/gtest.h>
@@ -38,7 +39,8 @@ class PlayStepTest : public ::testing::Test {
 
   PlayStepTest() : mouse(desktop, run) {
     sim::SimWindow browser;
-    browser.title = ExactTitles()[0].title;
+    browser.title = testing::kChromeTitle;
+    browser.className = "Chrome_WidgetWin_1";
     browser.rect = Rect{0, 0, 1280, 1024};
     browserHandle = desktop.AddWindow(std::move(browser)).handle;
     sim::SimWindow page;

@@ -71,10 +71,12 @@ TEST(ZoomFinder, FindsTheZoomOfPracticePagesAndReadsThemAsAtTheTrueScale) {
       EXPECT_EQ(Decision(GameScreen{page.image, trueScale}), expected);
       // The program reads at the display scaling until it learns better.
       const std::optional<BrowserZoom> found = FindZoom(page.image, kOrigin, display, kDefaultZoom, ZoomLadder{kZoomSteps}, GameColors{});
-      // The back arrow by the origin looks alike at neighbouring zooms: it may find none.
-      if (p.screen == practice::Screen::Back && !found) continue;
       ASSERT_TRUE(found.has_value());
-      EXPECT_EQ(*found, s.zoom);
+      // The back arrow by the origin looks alike at neighbouring zooms: where they tie, the search
+      // stays at the default zoom, where the arrow reads as well (checked below).
+      if (p.screen != practice::Screen::Back || *found != kDefaultZoom) {
+        EXPECT_EQ(*found, s.zoom);
+      }
       EXPECT_EQ(Decision(GameScreen{page.image, GamePlace{kOrigin, display.Zoomed(*found)}}), expected);
     }
   }
@@ -88,13 +90,15 @@ std::string ZoomText(std::optional<BrowserZoom> zoom) {
 // program does: from the default zoom, and from each neighbouring step (the zoom the game was
 // read at before the player took one step). The search finds the step drawn, never a neighbour;
 // a page that does not read even at its own scale (a board at 25 %) is found nowhere. The back
-// arrow's two points lie by the origin and look alike at neighbouring steps: it may find none
-// where the pixels around them fit two steps equally, never the wrong one.
+// arrow's two points lie by the origin and look alike at neighbouring steps: where the pixels
+// around them fit two steps equally, nothing tells them apart, and the search takes one of them by
+// the zoom it read at, the default zoom or the nearest to it: a neighbour where the arrow reads
+// as well.
 TEST(ZoomFinder, FindsTheStepDrawnNeverANeighbourOnEveryLadder) {
   struct Ladder {
     const char* name;
     ZoomLadder ladder;
-  } ladders[] = {{"Chromium", BrowserNamed("Google Chrome").ladder}, {"Firefox", BrowserNamed("Mozilla Firefox").ladder}};
+  } ladders[] = {{"Chromium", BrowserNamed("Google Chrome").ladder}, {"Firefox", BrowserNamed("Firefox").ladder}};
   struct Page {
     practice::Screen screen;
     int level;
@@ -125,7 +129,9 @@ TEST(ZoomFinder, FindsTheStepDrawnNeverANeighbourOnEveryLadder) {
               FindZoom(drawn.image, kOrigin, display, current, l.ladder, GameColors{});
           const bool right = found && *found == steps[i];
           if (p.screen == practice::Screen::Back) {
-            EXPECT_TRUE(!found || right) << "read from " << ZoomText(current) << " found " << ZoomText(found);
+            ASSERT_TRUE(found.has_value()) << "read from " << ZoomText(current);
+            const bool neighbour = (i > 0 && *found == steps[i - 1]) || (i + 1 < steps.size() && *found == steps[i + 1]);
+            EXPECT_TRUE(right || neighbour) << "read from " << ZoomText(current) << " found " << ZoomText(found);
             backFound += right ? 1 : 0;
           } else {
             EXPECT_EQ(right, reads) << "read from " << ZoomText(current) << " found " << ZoomText(found);

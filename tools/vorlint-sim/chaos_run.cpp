@@ -335,7 +335,12 @@ void Chaos::ChangeTitle() {
   SimWindow* top = Top();
   if (top == nullptr) return;
   if (OneIn(2)) {  // the tab goes to another of the game's titles for good
-    top->title = ExactTitles()[static_cast<size_t>(Below(static_cast<int64_t>(ExactTitles().size())))].title;
+    // The four titles of the game's page in Chrome and Torch, as those browsers write them.
+    static const char* const kGameTitles[] = {
+        "Stack'em HD | Free Online Matching Puzzle Game | Pogo - Google Chrome",
+        "Stack'em HD | Free Online Matching Puzzle Game | Pogo - Torch", "undefined - Google Chrome",
+        "undefined - Torch"};
+    top->title = kGameTitles[static_cast<size_t>(Below(static_cast<int64_t>(std::size(kGameTitles))))];
     return;
   }
   const std::string title = top->title;
