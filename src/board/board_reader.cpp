@@ -67,6 +67,18 @@ std::vector<Color> BoardReferenceColors() {
   return colors;
 }
 
+namespace {
+// The palette as the screen shows it, in the game's own colours made once.
+TileReferences ReferencesOf(const GameScreen& screen) {
+  return screen.colors == nullptr ? SrgbTileReferences() : ReferencesFor(ShownPalette(screen));
+}
+}  // namespace
+
+CellSight SightOfCell(const GameScreen& screen, BoardCell cell) {
+  return ClassifyCell(SamplesAtPoint(screen, CellSampleA(cell.column, cell.row)),
+                      SamplesAtPoint(screen, CellSampleB(cell.column, cell.row)), ReferencesOf(screen));
+}
+
 BoardLook LookAtBoard(const GameScreen& screen) {
   BoardLook look;
   if (!ShowsDifficulty(screen)) {
@@ -74,8 +86,7 @@ BoardLook LookAtBoard(const GameScreen& screen) {
     return look;
   }
   look.rowWarning = !SamplesAtPoint(screen, kRowWarningPoint).AnyNear(screen.Shown(kRowWarningColor), kTolerance);
-  // In the game's own colours, the references made once.
-  const TileReferences references = screen.colors == nullptr ? SrgbTileReferences() : ReferencesFor(ShownPalette(screen));
+  const TileReferences references = ReferencesOf(screen);
   Board scanned;
   BoardCell specialCell{-1, 0};
   for (int32_t c = 1; c <= kBoardSize; ++c) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "board/board.h"
+#include "board/tile_palette.h"
 #include "vision/game_screen.h"
 
 namespace vorlint {
@@ -48,6 +49,9 @@ bool ShowsDifficulty(const GameScreen& screen);
 
 // Pure reading of the captured image: two samples per cell and the two marker points.
 BoardLook LookAtBoard(const GameScreen& screen);
+
+// What the capture shows in one cell, judged as LookAtBoard judges every cell.
+CellSight SightOfCell(const GameScreen& screen, BoardCell cell);
 
 // Whether the difficulty marker shows its colour within the wider `tolerance`, and most cells of
 // the bottom row (where tiles always lie during a game) show a tile's colour within it: the screen

@@ -9,6 +9,12 @@ InputResult MouseActuation::ClickAt(int32_t x, int32_t y, int32_t settle, const 
   if (!mayPress(Point{x, y})) return InputResult::Withheld;
   const Point saved = desktop_.CursorPos();
   desktop_.SetCursorPos(Point{x, y});
+  // The press lands where the cursor is: a cursor the system or the user put elsewhere meanwhile
+  // would take it there.
+  if (desktop_.CursorPos() != Point{x, y}) {
+    desktop_.SetCursorPos(saved);
+    return InputResult::Withheld;
+  }
   const bool accepted = desktop_.LeftButtonDown() && desktop_.LeftButtonUp();
   desktop_.SetCursorPos(saved);
   if (!accepted) return InputResult::Refused;
@@ -40,8 +46,13 @@ InputResult MouseActuation::Drag(Point from, Point to, int32_t pause, const Pres
   WaitMs(pause);
   desktop_.SetCursorPos(to);
   WaitMs(pause);
+  // Asked again before the release: the stack is let go where it was lifted (cancelled), not
+  // dropped on a game that is no longer where the step saw it.
+  const bool stillThere = mayPress(to);
+  if (!stillThere) desktop_.SetCursorPos(from);
   guard.pressed = !desktop_.LeftButtonUp();  // a refused release is tried once more on the way out
-  return guard.pressed ? InputResult::Refused : InputResult::Done;
+  if (guard.pressed) return InputResult::Refused;
+  return stillThere ? InputResult::Done : InputResult::Withheld;
 }
 
 void MouseActuation::WaitMs(int32_t duration) { WaitUntil(TickAfter(desktop_.TickCount(), duration)); }

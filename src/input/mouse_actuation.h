@@ -26,8 +26,9 @@ class MouseActuation {
   MouseActuation(Desktop& desktop, const RunState& run) : desktop_(desktop), run_(run) {}
 
   // One left click at a screen point, the cursor put back, then a settle wait. Nothing at all
-  // when stopped, nor when `mayPress` says no (Withheld). The press is always followed by its
-  // release. Refused: the cursor is put back and there is no settle wait.
+  // when stopped, nor when `mayPress` says no or the cursor does not stand at the point once sent
+  // there (Withheld: the cursor goes back). The press is always followed by its release.
+  // Refused: the cursor is put back and there is no settle wait.
   [[nodiscard]] InputResult ClickAt(int32_t x, int32_t y, int32_t settle, const PressCheck& mayPress);
   // Press at `from`, move to `to`, release there, and put the user's cursor back, with `pause`
   // milliseconds before the press, while held and before the release. Once started the drag is
@@ -35,7 +36,8 @@ class MouseActuation {
   // the whole drag, so that ending the process inside one of its waits releases the button and
   // puts the cursor back. Withheld when `mayPress`, asked after the wait before the press, says
   // no, or when the cursor is no longer at `from` then (the user moved it): the cursor goes back
-  // without a press. Refused when the system refused the press or the
+  // without a press. `mayPress` is asked again at `to` before the release: when it says no, the
+  // button is let go back at `from` (Withheld). Refused when the system refused the press or the
   // release: the drag ends there, with the button up and the cursor back.
   [[nodiscard]] InputResult Drag(Point from, Point to, int32_t pause, const PressCheck& mayPress);
   // Waits `duration` milliseconds, pumping messages at least once; ends at once when stopped.

@@ -93,6 +93,7 @@ void PracticeGame::Log(const std::string& line) const {
 
 void PracticeGame::Show(Screen screen) {
   screen_ = screen;
+  pointerOnButton_ = false;  // until the mouse moves over the new screen's button
   if (BlueDialog(screen)) ++blueDialogs_;
   ++version_;
   Log(std::string("screen ") + ScreenName(screen));
@@ -114,8 +115,16 @@ void PracticeGame::Advance(int64_t now) {
   }
 }
 
+void PracticeGame::PointAt(PagePoint p) {
+  const ButtonLook* button = Button();
+  const bool onButton = button != nullptr && button->press.Contains(p);
+  if (onButton != pointerOnButton_) ++version_;
+  pointerOnButton_ = onButton;
+}
+
 void PracticeGame::Press(PagePoint p, int64_t now) {
   Advance(now);
+  PointAt(p);
   buttonHeld_ = false;
   heldCol_ = heldRow_ = hoverCol_ = 0;
   if (const ButtonLook* button = Button()) {
@@ -147,6 +156,7 @@ void PracticeGame::Reload(int64_t now) {
 
 void PracticeGame::MoveTo(PagePoint p, int64_t now) {
   Advance(now);
+  PointAt(p);
   if (heldCol_ == 0) return;
   const int col = ColumnAt(p);
   if (col != hoverCol_) {
@@ -378,7 +388,8 @@ std::vector<std::string> PracticeGame::Message() const {
 Scene PracticeGame::SceneNow() const {
   Scene s;
   s.screen = screen_;
-  s.lit = blueDialogs_ % 2 == 0;
+  // Every other blue dialog comes up lit, and a button lights up under the pointer.
+  s.lit = blueDialogs_ % 2 == 0 || pointerOnButton_;
   s.level = level_;
   s.score = gameScore_;
   s.movesToRow = RowInterval() - movesSinceRow_;

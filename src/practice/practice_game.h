@@ -72,7 +72,7 @@ struct Phase {
 // Everything the renderer needs to draw the page at one moment.
 struct Scene {
   Screen screen = Screen::Title;
-  bool lit = false;  // the blue buttons in their lit look
+  bool lit = false;  // the blue buttons in their lit look: every other dialog, and under the pointer
   int level = 1;
   int64_t score = 0;
   int movesToRow = 0;
@@ -123,6 +123,8 @@ class PracticeGame {
  private:
   const ButtonLook* Button() const { return ButtonFor(screen_, Message().size()); }
   void Show(Screen screen);
+  // The mouse is at `p`: a button lights up while it is over the button's press rectangle.
+  void PointAt(PagePoint p);
   void Click(Screen screen);
   void NewGame(bool resumed);
   void NewLevel(int minHeight, int maxHeight);
@@ -164,6 +166,7 @@ class PracticeGame {
   std::optional<Screen> afterPhases_;
 
   bool buttonHeld_ = false;
+  bool pointerOnButton_ = false;  // the mouse is over the button's press rectangle
   int heldCol_ = 0, heldRow_ = 0;
   int hoverCol_ = 0;
 

@@ -142,6 +142,11 @@ void SimPracticeWindow::Refresh() {
   rendered_ = true;
 }
 
+void SimPracticeWindow::SetToolbarHeight(int height) {
+  options_.toolbarHeight = height;
+  if (SimWindow* top = desktop_.Window(handle_)) LayOut(*top);
+}
+
 void SimPracticeWindow::ShowPicture(practice::PageCanvas page) {
   picture_ = std::move(page);
   rendered_ = false;

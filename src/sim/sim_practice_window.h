@@ -56,6 +56,11 @@ class SimPracticeWindow {
   // it is); any other, that one whatever the monitor (a browser forced into another profile).
   void SetPageProfile(std::optional<std::vector<uint8_t>> profile);
 
+  // The browser's toolbars take `height` pixels at 100 % from now on, as when a bar opens or closes
+  // (the bookmarks bar, the find bar): a browser without a page area moves its page within the
+  // window.
+  void SetToolbarHeight(int height);
+
   // Shows `page` (PageFromPicture) from now on instead of the game: it answers no press, and the
   // log has a line for every press and release.
   void ShowPicture(practice::PageCanvas page);

@@ -73,7 +73,7 @@ bool PlayMove(const BestMove& move, bool rowWarning, int32_t stepDelay, const Ga
 }
 
 bool PlayBoard(Desktop& desktop, const GameScreen& screen, int32_t stepDelay, BoardWatch& watch, Form& form,
-               MouseActuation& mouse, RandomSource& random, const PressCheck& onGame, MoveChooser choose) {
+               MouseActuation& mouse, RandomSource& random, const DecisionPressCheck& onGame, MoveChooser choose) {
   bool rowWarning = false;
   const std::optional<ReadyBoard> board = ReadBoard(screen, form, mouse, rowWarning);
   // Without a board the reader could not use it, unless the run was stopped first (then the answer
@@ -90,7 +90,9 @@ bool PlayBoard(Desktop& desktop, const GameScreen& screen, int32_t stepDelay, Bo
     case BoardCall::Play: break;
   }
   const BestMove move = choose(*board, rowWarning);
-  if (PlayMove(move, rowWarning, stepDelay, screen.place, form, mouse, random, onGame))
+  const BoardCell anchor{move.targetColumn, kBoardSize};
+  const PressCheck onMove = onGame(DecisionLook::OfMove(anchor, board->board.At(anchor.column, anchor.row)));
+  if (PlayMove(move, rowWarning, stepDelay, screen.place, form, mouse, random, onMove))
     watch.Dragged(*board, move.column, move.row, move.targetColumn, rowWarning, desktop.TickCount());
   else
     watch.Forget();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "base/random_source.h"
@@ -11,10 +12,14 @@
 #include "input/mouse_actuation.h"
 #include "ports/desktop.h"
 #include "tracking/board_watch.h"
+#include "tracking/decision_look.h"
 #include "vision/game_screen.h"
 #include "window/form.h"
 
 namespace vorlint {
+
+// The press check for a decision: asked before each press and release it makes (PressCheck).
+using DecisionPressCheck = std::function<PressCheck(const DecisionLook& decision)>;
 
 // How the move for a board is chosen; `rowWarning`: the screen says a row rises after it.
 using MoveChooser = BestMove (*)(const ReadyBoard& board, bool rowWarning);
@@ -39,10 +44,11 @@ bool PlayMove(const BestMove& move, bool rowWarning, int32_t stepDelay, const Ga
 // Plays the board of `screen` once it is known to stand still (see BoardWatch): when it is the
 // board the last drag should leave, at once; else only if a second capture kSecondLookMs later
 // shows the same. While the game leaves the last drag unanswered it shows kNotRespondingCaption
-// and waits the step's pace instead.
-// `choose` picks the move. Returns whether the board read (the reader found it playable).
+// and waits the step's pace instead. The drag's press check is `onGame`'s for the move (the
+// tile lifted and the marker). `choose` picks the move. Returns whether the board read (the
+// reader found it playable).
 bool PlayBoard(Desktop& desktop, const GameScreen& screen, int32_t stepDelay, BoardWatch& watch, Form& form,
-               MouseActuation& mouse, RandomSource& random, const PressCheck& onGame,
+               MouseActuation& mouse, RandomSource& random, const DecisionPressCheck& onGame,
                MoveChooser choose = &ChooseFoundMove);
 
 }  // namespace vorlint

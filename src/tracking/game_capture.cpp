@@ -92,22 +92,29 @@ int32_t RowsPerBand(const DisplayScale& scale) {
   return 1;
 }
 
+// The screen pixels that show the page pixels of `r` (left .. right - 1, top .. bottom - 1).
+Rect OnScreen(const GamePlace& place, const Rect& r) {
+  return Rect{CheckedAdd(place.origin.x, place.scale.Showing(r.left).first),
+              CheckedAdd(place.origin.y, place.scale.Showing(r.top).first),
+              CheckedAdd(CheckedAdd(place.origin.x, place.scale.Showing(r.right - 1).last), 1),
+              CheckedAdd(CheckedAdd(place.origin.y, place.scale.Showing(r.bottom - 1).last), 1)};
+}
+
 }  // namespace
 
 ImageParts GamePartsAt(const GamePlace& place) {
   const ImageParts& page = Layouts().parts[static_cast<size_t>(RowsPerBand(place.scale))];
   const Rect area = GameArea(place);
   ImageParts parts;
-  for (int32_t i = 0; i < page.count; ++i) {
-    const Rect& r = page.rects[static_cast<size_t>(i)];
-    // The screen pixels that show page pixels left .. right - 1 and top .. bottom - 1.
-    const Rect screen{CheckedAdd(place.origin.x, place.scale.Showing(r.left).first),
-                      CheckedAdd(place.origin.y, place.scale.Showing(r.top).first),
-                      CheckedAdd(CheckedAdd(place.origin.x, place.scale.Showing(r.right - 1).last), 1),
-                      CheckedAdd(CheckedAdd(place.origin.y, place.scale.Showing(r.bottom - 1).last), 1)};
-    parts.Add(Intersection(screen, area));
-  }
+  for (int32_t i = 0; i < page.count; ++i) parts.Add(Intersection(OnScreen(place, page.rects[static_cast<size_t>(i)]), area));
   return parts;
+}
+
+Image CapturePagePoints(Desktop& desktop, const GamePlace& place, std::span<const Point> points) {
+  const Rect area = GameArea(place);
+  ImageParts parts;
+  for (const Point& p : points) parts.Add(Intersection(OnScreen(place, AroundPoint(p)), area));
+  return desktop.CaptureParts(area, parts);
 }
 
 Image CaptureGameParts(Desktop& desktop, const GamePlace& place) {

@@ -5,6 +5,8 @@
 // reuses its memory.
 #pragma once
 
+#include <span>
+
 #include "base/image.h"
 #include "ports/desktop.h"
 #include "vision/game_screen.h"
@@ -15,6 +17,10 @@ namespace vorlint {
 // reads for a point the step looks at, with a page pixel to spare on each side. None: the whole
 // game area is taken.
 ImageParts GamePartsAt(const GamePlace& place);
+
+// Only the pixels that show these page points (given as at 100 %) and their neighbours: a look at
+// a few places, one small transfer each.
+Image CapturePagePoints(Desktop& desktop, const GamePlace& place, std::span<const Point> points);
 
 // The game area as the step reads it: only its parts are taken.
 Image CaptureGameParts(Desktop& desktop, const GamePlace& place);

@@ -1,5 +1,6 @@
 #include "tracking/game_evidence.h"
 
+#include "board/bit_board.h"
 #include "board/board_reader.h"
 
 namespace vorlint {
@@ -7,7 +8,8 @@ namespace vorlint {
 SureSight SeeSurely(const GameScreen& screen) {
   if (const ButtonCheck* check = FirstMatchingCheck(screen)) return SureSight{check, std::nullopt};
   const BoardLook look = LookAtBoard(screen);
-  if (look.verdict.Playable()) return SureSight{nullptr, look.verdict.ready.tileCount};
+  if (look.verdict.Playable())
+    return SureSight{nullptr, look.verdict.ready.tileCount, !bitboard::FromBoard(look.verdict.ready).HoldsClearingGroup()};
   return SureSight{};
 }
 

@@ -17,6 +17,9 @@ namespace vorlint {
 struct SureSight {
   const ButtonCheck* dialog = nullptr;
   std::optional<int32_t> boardTiles;
+  // The board holds no group of five or more, as a board at rest never does (such a group clears):
+  // a page of blocks of the tiles' colours reads as a board of large groups.
+  bool boardAtRest = false;
 };
 SureSight SeeSurely(const GameScreen& screen);
 

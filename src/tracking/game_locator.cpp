@@ -1,6 +1,7 @@
 #include "tracking/game_locator.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "base/checked_math.h"
@@ -12,6 +13,10 @@
 namespace vorlint {
 
 namespace {
+
+// How long the pointer rests on a button before the look that tells whether it lit up: the game
+// redraws it within a frame or two.
+constexpr int32_t kPointingMs = 250;
 
 // Whether the window under screen point `at` is the page area `view` of a browser that has one,
 // or belongs to the browser's window `view` of one that has not.
@@ -36,11 +41,39 @@ bool ShowsGameAt(Desktop& desktop, const GamePlace& place, const GameColors& col
   return false;
 }
 
+// Points at the button of `dialog` at `place` in `window` (without a press) and tells whether it
+// lights up there, both points showing the button's lit look, as the game's buttons do under the
+// pointer; nothing when it cannot be pointed at (stopped, another window over it, the user moved
+// the mouse meanwhile). The user's cursor goes back where it was.
+std::optional<bool> ButtonLightsUnderPointer(Desktop& desktop, MouseActuation& mouse, WindowHandle window,
+                                             const GamePlace& place, const ButtonCheck& dialog, const GameColors& colors) {
+  const Rect click = place.Covering(dialog.click);
+  const Point at{click.left + click.Width() / 2, click.top + click.Height() / 2};
+  if (!mouse.IsRunning() || desktop.TopWindowFromPoint(at) != window) return std::nullopt;
+  const Point home = desktop.CursorPos();
+  desktop.SetCursorToRestore(home);
+  desktop.SetCursorPos(at);
+  mouse.WaitMs(kPointingMs);
+  std::optional<bool> lit;
+  if (mouse.IsRunning() && desktop.CursorPos() == at) {
+    const auto litLook = [](const SamplePoint& p) { return SamplePoint{p.at, {p.references[1], p.references[1]}, 1}; };
+    const std::array<Point, 2> points = {dialog.a.at, dialog.b.at};
+    const Image capture = CapturePagePoints(desktop, place, points);
+    lit = false;
+    for (const ShownColors* shown : colors.Candidates())
+      lit = *lit || TwoPointTest(GameScreen{capture, place, shown}, litLook(dialog.a), litLook(dialog.b), dialog.tolerance);
+  }
+  desktop.SetCursorPos(home);
+  desktop.SetCursorToRestore(std::nullopt);
+  return lit;
+}
+
 // The page of a browser that draws it in its own client area: below the toolbars, where looking
 // last found the game's origin. Looks while that is unknown or in doubt (UnseenGame::PlaceInDoubt),
-// at most every PageInClientArea::kLookEveryMs. Nothing while the game has not been seen there.
-std::optional<Rect> PageByLooking(Desktop& desktop, const GameWindow& game, DisplayScale display, UnseenGame& unseen,
-                                  GameColors& colors, PageInClientArea& known) {
+// at most every PageInClientArea::kLookEveryMs; a dialog found at two looks places the game once
+// its button lights up under the pointer. Nothing while the game has not been seen there.
+std::optional<Rect> PageByLooking(Desktop& desktop, MouseActuation& mouse, const GameWindow& game, DisplayScale display,
+                                  UnseenGame& unseen, GameColors& colors, PageInClientArea& known) {
   const WindowHandle window = game.handle;
   const Rect client = desktop.ClientRect(window);
   std::optional<int32_t> top = known.TopFor(window, display);
@@ -49,7 +82,13 @@ std::optional<Rect> PageByLooking(Desktop& desktop, const GameWindow& game, Disp
     const Image capture = desktop.CaptureArea(client);
     const std::optional<GameInClientArea> seen =
         FindGameInClientArea(capture, client, display, unseen.Zoom(), *game.browser, colors, top);
-    if (known.Looked(window, display, seen)) {
+    PageInClientArea::Outcome outcome = known.Looked(window, display, seen);
+    if (outcome == PageInClientArea::Outcome::PointAtButton) {
+      const GamePlace place{Point{client.left, CheckedAdd(client.top, seen->top)}, game.browser->ladder.ScaleAt(display, seen->zoom)};
+      known.Pointed(ButtonLightsUnderPointer(desktop, mouse, window, place, *seen->dialog, colors));
+      if (known.TopFor(window, display) == seen->top) outcome = PageInClientArea::Outcome::Known;
+    }
+    if (outcome == PageInClientArea::Outcome::Known) {
       top = seen->top;
       unseen.SeenAt(seen->zoom);
     }
@@ -77,8 +116,8 @@ DisplayScale GameScaleIn(const Browser& browser, DisplayScale display, const Uns
   return browser.ladder.ScaleAt(display, unseen.Zoom());
 }
 
-WindowLook LookAtWindow(Desktop& desktop, const GameWindow& game, UnseenGame& unseen, GameColors& colors,
-                        PageInClientArea& known) {
+WindowLook LookAtWindow(Desktop& desktop, MouseActuation& mouse, const GameWindow& game, UnseenGame& unseen,
+                        GameColors& colors, PageInClientArea& known) {
   if (desktop.IsMinimized(game.handle)) return WindowLook::Obstacle("Game minimized");
   // Every press would be dropped by the system: say why instead of dragging in vain.
   if (!desktop.TakesOurInput(game.handle)) return WindowLook::Obstacle("Browser runs as administrator");
@@ -87,7 +126,7 @@ WindowLook LookAtWindow(Desktop& desktop, const GameWindow& game, UnseenGame& un
   if (!browser.HasPageArea()) {
     look.view = game.handle;
     look.display = DisplayScale::FromDpi(desktop.WindowDpi(game.handle));
-    const std::optional<Rect> page = PageByLooking(desktop, game, look.display, unseen, colors, known);
+    const std::optional<Rect> page = PageByLooking(desktop, mouse, game, look.display, unseen, colors, known);
     if (!page) return WindowLook::Obstacle(kGameNotSeenCaption);
     look.page = *page;
     return look;
@@ -127,9 +166,9 @@ bool LocateGame(Desktop& desktop, Form& form, MouseActuation& mouse, UnseenGame&
   // seen in last counts as showing it: a step between two screens of the game sees nothing); a
   // window that only carries the title holds nothing up. None showing it: the most preferred.
   size_t chosen = 0;
-  WindowLook look = LookAtWindow(desktop, windows.front(), unseen, colors, search.known);
+  WindowLook look = LookAtWindow(desktop, mouse, windows.front(), unseen, colors, search.known);
   for (size_t i = 0; windows.size() > 1 && i < windows.size(); ++i) {
-    const WindowLook seen = i == 0 ? look : LookAtWindow(desktop, windows[i], unseen, colors, search.known);
+    const WindowLook seen = i == 0 ? look : LookAtWindow(desktop, mouse, windows[i], unseen, colors, search.known);
     if (seen.obstacle != nullptr) continue;
     if (windows[i].handle == search.shownIn ||
         ShowsGameAt(desktop, GamePlace{Point{seen.page.left, seen.page.top}, GameScaleIn(*windows[i].browser, seen.display, unseen)},
@@ -250,7 +289,8 @@ std::optional<BrowserZoom> LargestFittingZoom(Size frame, DisplayScale display, 
   return std::nullopt;
 }
 
-bool GameTakesPressAt(Desktop& desktop, const GamePlace& place, BrowserZoom zoom, Point at) {
+bool GameTakesPressAt(Desktop& desktop, const GamePlace& place, BrowserZoom zoom, Point at, const DecisionLook* decision,
+                      const ShownColors* colors) {
   std::vector<GameWindow> windows;
   ListGameWindows(desktop, windows);
   const Size expected = place.scale.Apply(kPageAreaSize);
@@ -278,7 +318,8 @@ bool GameTakesPressAt(Desktop& desktop, const GamePlace& place, BrowserZoom zoom
     if (!page || desktop.IsMinimized(game.handle) || !desktop.TakesOurInput(game.handle)) continue;
     return page->Width() == expected.width && int64_t{page->bottom} - place.origin.y == expected.height &&
            game.browser->ladder.ScaleAt(DisplayScale::FromDpi(desktop.WindowDpi(view)), zoom) == place.scale &&
-           ShowsWindowAt(desktop, *game.browser, view, at);
+           ShowsWindowAt(desktop, *game.browser, view, at) &&
+           (game.browser->HasPageArea() || decision == nullptr || decision->StillShown(desktop, place, colors));
   }
   return false;
 }

@@ -10,6 +10,7 @@
 #include "input/mouse_actuation.h"
 #include "ports/desktop.h"
 #include "tracking/browsers.h"
+#include "tracking/decision_look.h"
 #include "tracking/game_colors.h"
 #include "tracking/game_window.h"
 #include "tracking/page_finder.h"
@@ -76,7 +77,10 @@ std::optional<BrowserZoom> LargestZoomInPlace(const Rect& outer, Size frame, Dis
 // there (a visible page-area child of the right size and scale whose top-left corner is the
 // place's origin; or, without one, its client area from the origin down, as wide and high as the
 // page), and no other window is over that point. A step waits before it presses, and the user may
-// move, close, retitle or cover the game meanwhile.
-bool GameTakesPressAt(Desktop& desktop, const GamePlace& place, BrowserZoom zoom, Point at);
+// move, close, retitle or cover the game meanwhile. In a browser without a page area, whose page
+// moves inside its window when a bar opens there, `decision` (when given) must still show at the
+// place too, in the references as `colors` has them.
+bool GameTakesPressAt(Desktop& desktop, const GamePlace& place, BrowserZoom zoom, Point at,
+                      const DecisionLook* decision = nullptr, const ShownColors* colors = nullptr);
 
 }  // namespace vorlint

@@ -14,13 +14,14 @@
 #include "base/zoom_ladder.h"
 #include "tracking/browsers.h"
 #include "tracking/game_colors.h"
+#include "vision/button_checks.h"
 
 namespace vorlint {
 
 struct GameInClientArea {
   int32_t top;       // the game origin's distance below the client area's top edge
   BrowserZoom zoom;  // the zoom step the game shows at
-  bool byBoard;      // found by a whole board that reads; else by a dialog's two points
+  const ButtonCheck* dialog;  // found by this dialog's two points; nullptr: by a whole board
 };
 
 // Looks for the game in `capture` of the client area `client` (screen coordinates) of `browser`'s
@@ -31,9 +32,9 @@ struct GameInClientArea {
 // rows at which it reads; of several, the one of the most tiles). A dialog's two points alone are
 // weak evidence (light blue at both points of most dialogs matches any sky), so a dialog tells the
 // place only where the page can begin, at the toolbars' edge (AtToolbarsEdge), with the whole game
-// area inside the client area, and only where that is the one such place: the zoom it shows at
-// there is the zoom search's (FindZoom). Nothing when the game shows nowhere, or the place is in
-// doubt.
+// area inside the client area; of several such places the lowest (the toolbars have edges of their
+// own above their bottom one); the zoom it shows at there is the zoom search's (FindZoom). Nothing
+// when the game shows nowhere, or the place is in doubt.
 std::optional<GameInClientArea> FindGameInClientArea(const Image& capture, const Rect& client, DisplayScale display,
                                                      BrowserZoom current, const Browser& browser,
                                                      const GameColors& colors, std::optional<int32_t> knownTop);
@@ -56,10 +57,21 @@ class PageInClientArea {
     if (!known_ || window != known_->window || !(display == known_->display)) return std::nullopt;
     return known_->top;
   }
-  // A look at `window` at `display` found the game (`seen`) or not. The place is known from now on
-  // when a board told it, when it is where the game was known to be, or when a dialog told it at
-  // two looks in a row (a page that changes between them does not place the game): true then.
-  bool Looked(WindowHandle window, DisplayScale display, const std::optional<GameInClientArea>& seen);
+  // What a look at `window` at `display` that found the game (`seen`) or not makes of it.
+  enum class Outcome {
+    Unknown,  // nothing known yet
+    Known,    // TopFor knows the place from now on
+    // A dialog told the same place at two looks in a row (a page that changes between them does
+    // not): the place is known once its button lights up under the pointer (Pointed), as no
+    // picture of one does.
+    PointAtButton,
+  };
+  // The place is known at once where a board told it, or where it is the place known before.
+  Outcome Looked(WindowHandle window, DisplayScale display, const std::optional<GameInClientArea>& seen);
+  // Whether the button of the dialog that PointAtButton asked about lit up under the pointer;
+  // nothing when it could not be pointed at (the user moved the mouse, something covers it).
+  // Where it stayed as it was, that place is not pointed at again until a look finds otherwise.
+  void Pointed(std::optional<bool> lit);
   // Whether a look is due at tick `now`; if so, it counts as made.
   bool LookDue(int32_t now);
 
@@ -69,9 +81,17 @@ class PageInClientArea {
     DisplayScale display;
     int32_t top;
   };
+  struct Told {
+    Known place;
+    BrowserZoom zoom;
+    bool operator==(const Told& o) const {
+      return place.window == o.place.window && place.display == o.place.display && place.top == o.place.top &&
+             zoom == o.zoom;
+    }
+  };
   std::optional<Known> known_;
-  std::optional<Known> pending_;  // a dialog's place, waiting for the second look
-  std::optional<BrowserZoom> pendingZoom_;
+  std::optional<Told> pending_;  // a dialog's place, waiting for the second look
+  std::optional<Told> refused_;  // a dialog's place whose button did not light up
   std::optional<int32_t> lastLook_;  // the tick of the last look
 };
 

@@ -17,7 +17,7 @@ int32_t DrawStepDelay(int32_t speed, RandomSource& random) {
 }
 
 void RespondToDialog(const ButtonCheck& check, const GameScreen& screen, int32_t stepDelay, Form& form,
-                     MouseActuation& mouse, RandomSource& random, const PressCheck& onGame) {
+                     MouseActuation& mouse, RandomSource& random, const DecisionPressCheck& onGame) {
   form.SetLabelCaption(LabelId::Info, check.caption);
   mouse.WaitMs(HalfToEven(stepDelay));
   if (!mouse.IsRunning()) return;
@@ -26,7 +26,8 @@ void RespondToDialog(const ButtonCheck& check, const GameScreen& screen, int32_t
   const int32_t dx = DrawBelow(random, std::max(click.Width(), 1));
   const int32_t dy = DrawBelow(random, std::max(click.Height(), 1));
   const Point at{CheckedAdd(click.left, dx), CheckedAdd(click.top, dy)};
-  if (mouse.ClickAt(at.x, at.y, CheckedAdd(stepDelay, check.settleExtra), onGame) == InputResult::Refused)
+  if (mouse.ClickAt(at.x, at.y, CheckedAdd(stepDelay, check.settleExtra), onGame(DecisionLook::OfDialog(check))) ==
+      InputResult::Refused)
     ReportRefusedInput(form, mouse, stepDelay);
 }
 
@@ -69,8 +70,12 @@ void PlayStep(Desktop& desktop, Form& form, MouseActuation& mouse, RandomSource&
   // Only the game's pixels that the step reads: the cost of a capture does not grow with the
   // screen. Which colours the game shows is decided at the zoom it is read at.
   const GameScreen screen = colors.ScreenFor(CaptureGameParts(desktop, place), place);
-  const PressCheck onGame = [&desktop, place, zoom = unseen.Zoom()](Point at) {
-    return GameTakesPressAt(desktop, place, zoom, at);
+  // Before each press and release: the game is still where the step located it, and (in a
+  // browser without a page area) its page still shows what the decision read.
+  const DecisionPressCheck onGame = [&desktop, place, zoom = unseen.Zoom(), colors = screen.colors](const DecisionLook& decision) {
+    return PressCheck([&desktop, place, zoom, colors, decision](Point at) {
+      return GameTakesPressAt(desktop, place, zoom, at, &decision, colors);
+    });
   };
   if (const ButtonCheck* check = FirstMatchingCheck(screen)) {
     unseen.Seen();

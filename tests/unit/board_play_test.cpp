@@ -14,6 +14,7 @@ namespace vorlint {
 namespace {
 
 bool Anywhere(Point) { return true; }
+PressCheck AnywhereFor(const DecisionLook&) { return Anywhere; }
 
 constexpr Point kOrigin{100, 80};
 constexpr Size kScreen{920, 700};  // the game area and a margin: captures stay cheap
@@ -43,7 +44,7 @@ class BoardPlay : public ::testing::Test {
     desktop.AddWindow(std::move(screen));
     PaintHens(painter);
   }
-  void Play() { PlayBoard(desktop, GameScreen{desktop.CaptureArea(GameArea(GamePlace{kOrigin, {}})), GamePlace{kOrigin, {}}}, 300, watch, form, mouse, random, Anywhere); }
+  void Play() { PlayBoard(desktop, GameScreen{desktop.CaptureArea(GameArea(GamePlace{kOrigin, {}})), GamePlace{kOrigin, {}}}, 300, watch, form, mouse, random, AnywhereFor); }
   std::vector<sim::InputEvent> Presses() const {
     std::vector<sim::InputEvent> out;
     for (const sim::InputEvent& e : desktop.Inputs())

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/firefox_capture.h"
 #include "support/practice_page_image.h"
 #include "tracking/browsers.h"
 #include "tracking/page_finder.h"
@@ -77,6 +78,84 @@ TEST(PageFinder, FindsTheGameUnderToolbarsOfAnyHeightAtTheBrowsersZoomStepsOrNot
       }
     }
   }
+}
+
+// The game's first screen in Firefox, before any board: every dialog of a blue button, under
+// toolbars of several heights (none, the tab strip alone, tabs and navigation, with a bookmarks
+// bar) at several of Firefox's zoom steps and display scalings, is found at its true place and
+// zoom at two looks, and known once its button lights up under the pointer. The screens whose
+// points any page shows by chance (white in "Play" and the back arrow, an edge between two colours
+// in "Next") are not taken for the game.
+TEST(PageFinder, FindsTheFirstScreenUnderTheToolbarsAtTheSecondLook) {
+  const struct {
+    practice::Screen screen;
+    bool found;
+  } screens[] = {{practice::Screen::ContinueGame, true}, {practice::Screen::LevelWon, true},
+                 {practice::Screen::Continue, true},     {practice::Screen::GameOver, true},
+                 {practice::Screen::Title, false},       {practice::Screen::Back, false},
+                 {practice::Screen::Next, false}};
+  const int32_t toolbars[] = {0, 41, 87, 120};
+  const BrowserZoom zooms[] = {{67, 100}, {9, 10}, {1, 1}, {11, 10}, {133, 100}, {3, 2}};
+  size_t next = 0;
+  for (const int32_t displayPercent : {100, 150}) {
+    const DisplayScale display = DisplayScale::FromPercent(displayPercent);
+    for (const BrowserZoom zoom : zooms) {
+      const DisplayScale scale = kFirefox.ladder.ScaleAt(display, zoom);
+      for (const auto& [screen, expected] : screens) {
+        const int32_t toolbar = display.Apply(toolbars[next++ % std::size(toolbars)]);
+        SCOPED_TRACE(std::to_string(displayPercent) + " % zoom " + std::to_string(zoom.ShownPercent()) + " toolbar " +
+                     std::to_string(toolbar) + " screen " + practice::ScreenName(screen));
+        const fixtures::PracticePage page(screen, 7, 1);
+        const Size size{scale.Apply(900), toolbar + scale.Apply(620)};
+        const fixtures::ClientCapture capture =
+            fixtures::FirefoxCapture(page.canvas(), practice::PageScale(scale.Numerator(), scale.Denominator()), toolbar, size);
+        PageInClientArea known;
+        const WindowHandle window = 7;
+        for (int look = 1; look <= 2; ++look) {
+          const std::optional<GameInClientArea> found =
+              FindGameInClientArea(capture.image, capture.client, display, kDefaultZoom, kFirefox, GameColors{}, std::nullopt);
+          EXPECT_EQ(found.has_value(), expected) << "look " << look << ": " << Describe(found);
+          if (!found) break;
+          EXPECT_EQ(found->top, toolbar);
+          EXPECT_EQ(found->zoom, zoom) << Describe(found);
+          EXPECT_EQ(known.Looked(window, display, found),
+                    look == 2 ? PageInClientArea::Outcome::PointAtButton : PageInClientArea::Outcome::Unknown)
+              << "a dialog is pointed at after the second look";
+        }
+        EXPECT_FALSE(known.TopFor(window, display).has_value());
+        if (!expected) continue;
+        known.Pointed(true);
+        EXPECT_EQ(known.TopFor(window, display), toolbar) << "known once its button lit up";
+      }
+    }
+  }
+}
+
+// A dialog whose button stays as it was under the pointer is a picture of one: its place is not
+// pointed at again until a look finds otherwise.
+TEST(PageFinder, ADialogWhoseButtonDoesNotLightUpIsNotTakenForTheGame) {
+  const fixtures::PracticePage page(practice::Screen::ContinueGame, 7, 1);
+  const fixtures::ClientCapture capture = fixtures::FirefoxCapture(page.canvas(), practice::PageScale(100), 87, Size{900, 720});
+  PageInClientArea known;
+  const auto look = [&] {
+    return known.Looked(3, DisplayScale{}, FindGameInClientArea(capture.image, capture.client, DisplayScale{}, kDefaultZoom,
+                                                                 kFirefox, GameColors{}, std::nullopt));
+  };
+  EXPECT_EQ(look(), PageInClientArea::Outcome::Unknown);
+  EXPECT_EQ(look(), PageInClientArea::Outcome::PointAtButton);
+  known.Pointed(false);
+  EXPECT_EQ(look(), PageInClientArea::Outcome::Unknown);
+  EXPECT_EQ(look(), PageInClientArea::Outcome::Unknown) << "not pointed at again";
+  EXPECT_FALSE(known.TopFor(3, DisplayScale{}).has_value());
+  // The user moved the mouse while it was pointed at: it is pointed at again at the next look.
+  PageInClientArea again;
+  for (int i = 0; i < 2; ++i)
+    again.Looked(3, DisplayScale{}, FindGameInClientArea(capture.image, capture.client, DisplayScale{}, kDefaultZoom, kFirefox,
+                                                         GameColors{}, std::nullopt));
+  again.Pointed(std::nullopt);
+  EXPECT_EQ(again.Looked(3, DisplayScale{}, FindGameInClientArea(capture.image, capture.client, DisplayScale{}, kDefaultZoom,
+                                                                 kFirefox, GameColors{}, std::nullopt)),
+            PageInClientArea::Outcome::PointAtButton);
 }
 
 TEST(PageFinder, WhereTheGameWasItIsFoundOnEveryScreen) {

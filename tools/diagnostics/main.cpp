@@ -9,6 +9,7 @@
 #include "command_io.h"
 #include "command_screen.h"
 #include "command_settings.h"
+#include "command_window.h"
 
 namespace vorlint {
 namespace {
@@ -22,7 +23,8 @@ struct Command {
 
 constexpr Command kCommands[] = {
     {"board", "[FILE|-] [--plan [--warning]]", InspectBoard},
-    {"screen", "FILE.bmp --origin X,Y [--scale PERCENT] [--profile FILE.icc]", InspectScreen},
+    {"screen", "FILE.bmp --origin X,Y [--scale PERCENT|auto] [--display PERCENT] [--profile FILE.icc]", InspectScreen},
+    {"window", "FILE.bmp --browser NAME [--display PERCENT] [--profile FILE.icc] [--page X,Y,W,H]", InspectWindow},
     {"bench", "FILE [--repeat N]", InspectBench},
     {"settings", "FILE", InspectSettings},
 };
