@@ -70,42 +70,44 @@ uint32_t Win32Desktop::TimeOfDaySeed() {
 }
 
 namespace {
-struct WindowList {
-  std::span<const std::string_view> classes;
-  std::vector<TopWindow>* out;
-};
-
-// Keeps a top-level window of one of the classes, with its title. GetWindowTextW reads the title
-// the system holds for another program's window without sending it a message, so a hung browser
-// cannot hold this thread; the wide call keeps every character, whatever the code page.
-BOOL CALLBACK KeepWindowOfClass(HWND window, LPARAM param) {
-  const WindowList& list = *reinterpret_cast<const WindowList*>(param);
-  wchar_t name[128];
-  const int length = GetClassNameW(window, name, static_cast<int>(std::size(name)));
-  if (length <= 0) return TRUE;
-  // Class names are ASCII: compared as they are, without a conversion for every window.
-  const std::wstring_view wide(name, static_cast<size_t>(length));
-  const auto same = [wide](std::string_view c) {
-    return c.size() == wide.size() && std::equal(c.begin(), c.end(), wide.begin(), [](char a, wchar_t b) {
-             return static_cast<wchar_t>(static_cast<unsigned char>(a)) == b;
-           });
-  };
-  const auto match = std::find_if(list.classes.begin(), list.classes.end(), same);
-  if (match == list.classes.end()) return TRUE;
-  const std::string className(*match);
-  std::wstring title(static_cast<size_t>(std::max(GetWindowTextLengthW(window), 0)) + 1, L'\0');
-  const int read = GetWindowTextW(window, title.data(), static_cast<int>(title.size()));
-  title.resize(static_cast<size_t>(std::max(read, 0)));
-  list.out->push_back(TopWindow{FromHwnd(window), Narrow(title), className});
+// The top-level windows in `order`, from the top of the z-order down: the windows EnumWindows
+// meets, among them those of `order` in the order met.
+BOOL CALLBACK KeepInZOrder(HWND window, LPARAM param) {
+  auto& order = *reinterpret_cast<std::pair<std::vector<HWND>, std::vector<HWND>>*>(param);
+  if (std::find(order.first.begin(), order.first.end(), window) != order.first.end()) order.second.push_back(window);
   return TRUE;
 }
 }  // namespace
 
+// FindWindowEx lists the top-level windows of one class at a time, the system matching the class
+// (one call into it for each window found, not one for each window on the desktop, which asking
+// every window's class would cost). GetWindowTextW reads the title the system holds for another
+// program's window without sending it a message, so a hung browser cannot hold this thread; the
+// wide call keeps every character, whatever the code page.
 void Win32Desktop::ListTopWindows(std::span<const std::string_view> classes, std::vector<TopWindow>& out) {
   out.clear();
-  WindowList list{classes, &out};
-  // EnumWindows goes from the top of the z-order down.
-  EnumWindows(&KeepWindowOfClass, reinterpret_cast<LPARAM>(&list));
+  std::vector<std::pair<HWND, std::string_view>> found;
+  for (const std::string_view name : classes) {
+    const std::wstring wide = Widen(std::string(name));
+    for (HWND w = FindWindowExW(nullptr, nullptr, wide.c_str(), nullptr); w != nullptr;
+         w = FindWindowExW(nullptr, w, wide.c_str(), nullptr))
+      found.emplace_back(w, name);
+  }
+  if (found.empty()) return;
+  // Windows of several classes: their order among each other from one pass over the desktop's.
+  std::pair<std::vector<HWND>, std::vector<HWND>> order;
+  for (const auto& [w, name] : found) order.first.push_back(w);
+  if (classes.size() > 1 && found.front().second != found.back().second)
+    EnumWindows(&KeepInZOrder, reinterpret_cast<LPARAM>(&order));
+  else
+    order.second = order.first;
+  for (const HWND w : order.second) {
+    const auto it = std::find_if(found.begin(), found.end(), [w](const auto& f) { return f.first == w; });
+    std::wstring title(static_cast<size_t>(std::max(GetWindowTextLengthW(w), 0)) + 1, L'\0');
+    const int read = GetWindowTextW(w, title.data(), static_cast<int>(title.size()));
+    title.resize(static_cast<size_t>(std::max(read, 0)));
+    out.push_back(TopWindow{FromHwnd(w), Narrow(title), std::string(it->second)});
+  }
 }
 
 bool Win32Desktop::IsMinimized(WindowHandle window) { return IsIconic(ToHwnd(window)) != FALSE; }

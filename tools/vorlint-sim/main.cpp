@@ -5,7 +5,7 @@
 //               [--animation MS] [--freeze-every S [--freeze-for MS]]
 //               [--monitor X,Y,PERCENT[,WIDTHxHEIGHT]] [--zoom PERCENT] [--profile NAME|FILE.icc]
 //               [--advanced-color off|hdr|auto] [--browser-profile monitor|ignore|NAME|FILE.icc]
-//               [--minutes M] [--planner] [--browser NAME [--tabs N] [--profile-name NAME]]
+//               [--minutes M] [--planner] [--browser NAME [--tabs N] [--profile-name NAME] [--private]]
 //               [--toolbar PIXELS] [--maximized] [--borders PIXELS] [--start SCREEN]
 //   vorlint-sim --chaos [--steps N] [--seed S]
 //   vorlint-sim --compare [--games N] [--seed S] [--jobs J] [--moves M] [--plot FILE.png]
@@ -35,7 +35,7 @@ const char* const kUsage =
     "                   [--log FILE] [--animation MS] [--freeze-every SECONDS [--freeze-for MS]]\n"
     "                   [--monitor X,Y,PERCENT[,WIDTHxHEIGHT]] [--zoom PERCENT] [--profile NAME|FILE.icc]\n"
     "                   [--advanced-color off|hdr|auto] [--browser-profile monitor|ignore|NAME|FILE.icc]\n"
-    "                   [--minutes M] [--planner] [--browser NAME [--tabs N] [--profile-name NAME]]\n"
+    "                   [--minutes M] [--planner] [--browser NAME [--tabs N] [--profile-name NAME] [--private]]\n"
     "                   [--toolbar PIXELS] [--maximized] [--borders PIXELS] [--start SCREEN]\n"
     "  --animation      how long the game animates one clear, 0 to 10000 ms (default 240)\n"
     "  --freeze-every   the game hangs this often, as a busy browser does: its picture stands\n"
@@ -62,7 +62,8 @@ const char* const kUsage =
     "                   opera, vivaldi, chromium or firefox: its title, its windows and its zoom\n"
     "                   steps (Firefox shows the page in its own window, under its toolbars)\n"
     "  --tabs           tabs open in the browser's window, 1 to 999 (Edge's title counts them)\n"
-    "  --profile-name   the browser profile's name, which Chromium browsers put in their titles\n"
+    "  --profile-name   the browser profile's name, which Edge and Firefox put in their titles\n"
+    "  --private        a private window (Edge's InPrivate, Firefox's Private Browsing)\n"
     "  --toolbar        the height of the browser's toolbars at 100 %, 0 to 400 pixels\n"
     "  --maximized      the browser opens maximized\n"
     "  --borders        invisible window borders of this many pixels at 100 %, as Windows 10\n"
@@ -221,7 +222,7 @@ int main(int argc, char** argv) {
       gameOptions = true;
       continue;
     }
-    if (name == "--maximized") {
+    if (name == "--maximized" || name == "--private") {
       addPose({name});
       gameOptions = true;
       continue;
