@@ -434,6 +434,8 @@ bool SimDesktop::CtrlPressedSinceLastLook() {
 
 void SimDesktop::SetCursorPos(Point p) {
   if (ended_) return;
+  if (cursorClip_)
+    p = Point{std::clamp(p.x, cursorClip_->left, cursorClip_->right - 1), std::clamp(p.y, cursorClip_->top, cursorClip_->bottom - 1)};
   cursor_ = p;
   Record(InputEvent{InputEvent::Kind::Move, p, now_});
   Deliver(InputEvent::Kind::Move);

@@ -129,6 +129,9 @@ class SimDesktop final : public Desktop {
 
   // The keyboard and what the program did. A press is remembered until the program looks.
   void SetCtrlDown(bool down);
+  // Confines the cursor to `clip` (none: free), as ClipCursor does: a cursor sent outside it stops
+  // at its nearest point inside.
+  void ClipCursor(std::optional<Rect> clip) { cursorClip_ = clip; }
   // While set, the system refuses the program's button input, as Windows does when a window of
   // higher integrity is in front.
   void SetInputRefused(bool refused) { inputRefused_ = refused; }
@@ -226,6 +229,7 @@ class SimDesktop final : public Desktop {
   std::vector<uint32_t> frame_;  // the capture surface
   uint64_t captures_ = 0;        // into frame_: an image of an earlier one reads as outside
   Point cursor_{640, 512};
+  std::optional<Rect> cursorClip_;
   bool buttonDown_ = false;
   WindowHandle pressTarget_ = 0;
   bool ctrlDown_ = false;

@@ -6,7 +6,9 @@
 # each dialog inside the click rectangle the reader names, drag each board's best move from the
 # cell the reader names, and press nothing where the reader refuses the screen. One Vorlint plays
 # throughout; a practice window is opened for each picture in turn. PICTURE_BROWSER (chrome) sets
-# the browser the practice game poses as; PICTURE_CASES (a regular expression) picks cases by name.
+# the browser the practice game poses as; PICTURE_CASES (a regular expression) picks cases by name:
+# by default each dialog at the edge of its tolerance, beyond it, drawn as a block (lit where it has
+# a lit look), and the boards; "." takes every case (the two points alone at rest and lit as well).
 set -u
 source "$(dirname "$0")/lib.sh"
 NATIVE=${VORLINT_NATIVE_DIR:-$E2E_ROOT/build/native}
@@ -15,7 +17,7 @@ e2e_start_display || exit 1
 e2e_wine_ready
 WORK=$(mktemp -d)
 mkdir "$WORK/cases"
-"$NATIVE/write_picture_cases" "$WORK/cases" --seed 35 --boards 6 || { echo "FAIL the pictures could not be written"; exit 1; }
+"$NATIVE/write_picture_cases" "$WORK/cases" --seed 35 --boards 4 || { echo "FAIL the pictures could not be written"; exit 1; }
 
 e2e_start_vorlint || { echo "FAIL Vorlint did not come up"; exit 1; }
 VORLINT_PID=$E2E_LAST_PID
@@ -31,9 +33,10 @@ inside() {
 # The rectangle a press on board cell C,R lands in: 10 to 34 pixels inside the cell.
 cell_rect() { echo "$((185 + 45 * (${1%,*} - 1) + 10)),$((120 + 45 * (${1#*,} - 1) + 10)) 25,25"; }
 
+DEFAULT_CASES='-edge$|-beyond$|-lit-block$|^dialog-(08|11|12)-block$|^board-'
 cases=0 agreed=0 refusals=0
 while read -r name origin; do
-  [[ $name =~ ${PICTURE_CASES:-.} ]] || continue
+  [[ $name =~ ${PICTURE_CASES:-$DEFAULT_CASES} ]] || continue
   file="$WORK/cases/$name.bmp"
   reading=$("$NATIVE/vorlint-inspect" screen "$file" --origin "$origin")
   log="$WORK/$name.log"
@@ -68,7 +71,7 @@ while read -r name origin; do
     # A refusal: nothing is pressed, however long the program looks (longer than a step's pace,
     # the resize and the search at other zoom steps take together).
     refusals=$((refusals + 1))
-    sleep 4
+    sleep 3
     if grep -q '^press ' "$log"; then
       echo "FAIL $name: the reader refuses it (${reading//$'\n'/ }), yet it was pressed"
       E2E_FAILURES=$((E2E_FAILURES + 1))

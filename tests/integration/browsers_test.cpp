@@ -121,6 +121,39 @@ TEST_F(BrowserDesktop, ThePreferredPageTitleWinsThenTheForegroundMost) {
   EXPECT_EQ(program.main().GameOrigin(), (Point{back.PageRect().left, back.PageRect().top}));
 }
 
+// A Chrome tab still titled "undefined" (Chrome's titles come first) shows no game; the game is
+// open in Edge: Edge's window is played, and Chrome's is neither moved nor sized.
+TEST_F(BrowserDesktop, AWindowThatShowsTheGameWinsOverOneThatOnlyCarriesTheTitle) {
+  testing::FakeBrowser chrome(desktop, "undefined - Google Chrome", Point{20, 30}, Size{900, 650});
+  const Rect chromeBefore = desktop.WindowRect(chrome.frame);
+  practice::PracticeOptions options;
+  options.browser = BrowserPose::Edge;
+  options.tabs = 2;
+  sim::SimPracticeWindow edge(desktop, options, {}, Rect{200, 100, 1204, 882});
+  Start();
+  desktop.RunFor(30000);
+  EXPECT_GT(edge.game().stats().moves, 5) << Info();
+  EXPECT_EQ(edge.game().stats().stray, 0);
+  EXPECT_EQ(desktop.WindowRect(chrome.frame), chromeBefore);
+}
+
+// Chrome with its developer tools docked holds a second page area, larger than the page: the
+// game is looked for in the one whose corner shows it.
+TEST_F(BrowserDesktop, OfSeveralPageAreasTheOneThatShowsTheGameIsPlayed) {
+  practice::PracticeOptions options;
+  sim::SimPracticeWindow chrome(desktop, options, {}, Rect{10, 10, 1014, 792});
+  sim::SimWindow tools;
+  tools.parent = chrome.Handle();
+  tools.className = "Chrome_RenderWidgetHostHWND";
+  tools.rect = Rect{20, 800, 1260, 1020};  // docked below, wider than the page
+  tools.fill = 0x202124;
+  desktop.AddWindow(std::move(tools));
+  Start();
+  desktop.RunFor(30000);
+  EXPECT_GT(chrome.game().stats().moves, 5) << Info();
+  EXPECT_EQ(chrome.game().stats().stray, 0);
+}
+
 // Windows 10's invisible borders: 7 pixels at 100 %, about 11 at 150 %. A browser flush with the
 // screen's left and top edges stands on the work area by what is seen of it, though its window
 // rectangle reaches off the screen.

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "base/checked_math.h"
 #include "sim/sim_desktop.h"
 #include "support/fakes.h"
@@ -106,6 +109,35 @@ TEST_F(Actuation, ACursorTheUserMovesBeforeThePressWithholdsIt) {
   EXPECT_EQ(mouse.Drag(Point{10, 20}, Point{90, 20}, 200, Anywhere), InputResult::Withheld);
   for (const InputEvent& e : desktop.Inputs()) EXPECT_EQ(e.kind, InputEvent::Kind::Move);
   EXPECT_FALSE(desktop.ButtonDown());
+}
+
+TEST_F(Actuation, AClickWhoseCursorDoesNotArriveIsWithheld) {
+  // Another program confines the cursor (ClipCursor): sent to the target, it stops short of it,
+  // and a press there would land beside the game.
+  desktop.SetCursorPos(Point{700, 300});
+  desktop.ClipCursor(Rect{600, 200, 800, 400});
+  EXPECT_EQ(mouse.ClickAt(10, 20, 250, Anywhere), InputResult::Withheld);
+  for (const InputEvent& e : desktop.Inputs()) EXPECT_EQ(e.kind, InputEvent::Kind::Move);
+  EXPECT_EQ(desktop.CursorPos(), (Point{700, 300}));
+  EXPECT_EQ(desktop.Now(), 0);
+}
+
+TEST_F(Actuation, ADragWhoseCheckFailsBeforeTheReleaseLetsGoWhereItLifted) {
+  desktop.SetCursorPos(Point{700, 300});
+  std::vector<Point> asked;
+  const PressCheck check = [&](Point at) {
+    asked.push_back(at);
+    return at == Point{10, 20};  // the game is gone from the target by the release
+  };
+  EXPECT_EQ(mouse.Drag(Point{10, 20}, Point{90, 20}, 200, check), InputResult::Withheld);
+  EXPECT_EQ(asked, (std::vector<Point>{{10, 20}, {90, 20}}));
+  const auto& in = desktop.Inputs();
+  ASSERT_GE(in.size(), 2u);
+  const auto up = std::find_if(in.begin(), in.end(), [](const InputEvent& e) { return e.kind == InputEvent::Kind::Up; });
+  ASSERT_NE(up, in.end());
+  EXPECT_EQ(up->at, (Point{10, 20}));
+  EXPECT_FALSE(desktop.ButtonDown());
+  EXPECT_EQ(desktop.CursorPos(), (Point{700, 300}));
 }
 
 TEST_F(Actuation, WaitsIdleInsteadOfPolling) {
