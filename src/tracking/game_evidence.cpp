@@ -13,6 +13,14 @@ SureSight SeeSurely(const GameScreen& screen) {
   return SureSight{};
 }
 
+SureSight SeeSurelyIn(const Image& capture, const GamePlace& place, const GameColors& colors) {
+  for (const ShownColors* shown : colors.Candidates()) {
+    const SureSight seen = SeeSurely(GameScreen{capture, place, shown});
+    if (seen.dialog != nullptr || seen.boardTiles) return seen;
+  }
+  return SureSight{};
+}
+
 std::optional<int32_t> TilesSeenSurely(const GameScreen& screen) {
   const SureSight seen = SeeSurely(screen);
   return seen.dialog != nullptr ? std::optional<int32_t>(0) : seen.boardTiles;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "tracking/game_colors.h"
 #include "vision/button_checks.h"
 #include "vision/game_screen.h"
 
@@ -22,6 +23,10 @@ struct SureSight {
   bool boardAtRest = false;
 };
 SureSight SeeSurely(const GameScreen& screen);
+
+// What the capture shows surely of the game at `place` in the first of the colours the game may
+// show (GameColors::Candidates) in which it shows anything surely.
+SureSight SeeSurelyIn(const Image& capture, const GamePlace& place, const GameColors& colors);
 
 // How many tiles the capture shows surely: 0 for a dialog, the tiles read for a board that reads;
 // nothing when it does not show the game surely.

@@ -33,12 +33,8 @@ Rect PageBelow(const Rect& client, int32_t top) {
 
 // Whether the page at `place` shows the game surely, in the colours the game may show.
 bool ShowsGameAt(Desktop& desktop, const GamePlace& place, const GameColors& colors) {
-  const Image capture = CaptureGameParts(desktop, place);
-  for (const ShownColors* shown : colors.Candidates()) {
-    const SureSight seen = SeeSurely(GameScreen{capture, place, shown});
-    if (seen.dialog != nullptr || seen.boardTiles) return true;
-  }
-  return false;
+  const SureSight seen = SeeSurelyIn(CaptureGameParts(desktop, place), place, colors);
+  return seen.dialog != nullptr || seen.boardTiles;
 }
 
 // Points at the button of `dialog` at `place` in `window` (without a press) and tells whether it

@@ -35,14 +35,6 @@ bool DialogAlone(const GameScreen& screen, const ButtonCheck& dialog) {
   return TwoPointTest(screen, resting(dialog.a), resting(dialog.b), dialog.tolerance);
 }
 
-// What the capture shows surely of the game at `place`, in any of the colours it may show.
-SureSight SightAt(const Image& capture, const GamePlace& place, const GameColors& colors) {
-  for (const ShownColors* shown : colors.Candidates()) {
-    const SureSight seen = SeeSurely(GameScreen{capture, place, shown});
-    if (seen.dialog != nullptr || seen.boardTiles) return seen;
-  }
-  return SureSight{};
-}
 
 // Consecutive rows of the client area at which a whole board reads at one zoom.
 struct BoardRun {
@@ -108,7 +100,7 @@ std::optional<GameInClientArea> FindGameInClientArea(const Image& capture, const
   if (knownTop)
     for (const BrowserZoom& zoom : order) {
       const GamePlace place{Point{client.left, CheckedAdd(client.top, *knownTop)}, ladder.ScaleAt(display, zoom)};
-      const SureSight seen = SightAt(capture, place, colors);
+      const SureSight seen = SeeSurelyIn(capture, place, colors);
       if (seen.dialog != nullptr || seen.boardTiles) return GameInClientArea{*knownTop, zoom, seen.dialog};
     }
 
@@ -120,7 +112,7 @@ std::optional<GameInClientArea> FindGameInClientArea(const Image& capture, const
   for (const BrowserZoom& zoom : order) {
     const DisplayScale scale = ladder.ScaleAt(display, zoom);
     for (int32_t y = client.top; y < lowest; ++y) {
-      const SureSight seen = SightAt(capture, GamePlace{Point{client.left, y}, scale}, colors);
+      const SureSight seen = SeeSurelyIn(capture, GamePlace{Point{client.left, y}, scale}, colors);
       if (seen.boardTiles) {
         if (!boards.empty() && boards.back().zoom == zoom && boards.back().last == y - 1) {
           boards.back().last = y;
