@@ -424,14 +424,13 @@ void SimDesktop::SetCtrlDown(bool down) {
 }
 
 void SimDesktop::CtrlAt(int64_t time, bool down) {
-  const KeyEvent event{time, down ? KeyEvent::Key::CtrlDown : KeyEvent::Key::CtrlUp};
-  keysAhead_.insert(std::upper_bound(keysAhead_.begin(), keysAhead_.end(), event,
-                                     [](const KeyEvent& a, const KeyEvent& b) { return a.time < b.time; }),
-                    event);
+  KeyAhead(KeyEvent{time, down ? KeyEvent::Key::CtrlDown : KeyEvent::Key::CtrlUp});
 }
 
-void SimDesktop::OtherKeyAt(int64_t time) {
-  const KeyEvent event{time, KeyEvent::Key::Other};
+void SimDesktop::OtherKeyAt(int64_t time) { KeyAhead(KeyEvent{time, KeyEvent::Key::Other}); }
+
+// After those due at the same time, in the order given.
+void SimDesktop::KeyAhead(KeyEvent event) {
   keysAhead_.insert(std::upper_bound(keysAhead_.begin(), keysAhead_.end(), event,
                                      [](const KeyEvent& a, const KeyEvent& b) { return a.time < b.time; }),
                     event);

@@ -237,6 +237,7 @@ class SimDesktop final : public Desktop {
   void Record(InputEvent event);
   void Deliver(InputEvent::Kind kind);
   void CountPoll();
+  void KeyAhead(KeyEvent event);
   // The key events due by now, in order.
   void PressKeysDue();
   void PressKey(KeyEvent event);
