@@ -31,10 +31,16 @@ class Desktop {
   // Milliseconds since the machine started, as a signed 32-bit value that wraps.
   virtual int32_t TickCount() = 0;
   // Dispatches every message that is pending now; handlers of the program run inside.
-  virtual void PumpMessages() = 0;
+  void PumpMessages();
   // Idles without using the processor until the tick counter reaches `deadline` or a message
   // arrives, whichever comes first. Returns at once when a message is already pending.
-  virtual void IdleUntil(int32_t deadline) = 0;
+  void IdleUntil(int32_t deadline);
+  // A message is handed to the program (`MessageHandedOver`: by the message loop, a wait or a
+  // system loop) and the program is done with it (`MessageDone`); the waits above note their own
+  // moments. Between two such moments the thread takes no messages: no keyboard hook of its can be
+  // called.
+  void MessageHandedOver();
+  void MessageDone();
   // A seed for the random source that differs from run to run (seconds since midnight).
   virtual uint32_t TimeOfDaySeed() = 0;
 
@@ -110,9 +116,27 @@ class Desktop {
   // Where the user's cursor goes back should the process end while the program's input has it
   // away (a drag in progress); nothing while it is where the user left it.
   void SetCursorToRestore(std::optional<Point> home) { cursorToRestore_ = home; }
-  // Whether Ctrl was pressed since the last call, however briefly, or is down now, whichever
-  // program has the keyboard focus. Each call starts a new look.
-  virtual bool CtrlPressedSinceLastLook() = 0;
+
+  // Ctrl, whichever program has the keyboard focus. A low-level keyboard hook sees every press as
+  // it happens, however short; the key's own state, as the system keeps it, backs it up. The
+  // system drops such a hook without a word when the program's thread left a call of it waiting
+  // longer than the system's time limit (it is called only as the thread takes its messages): the
+  // watch puts it back as soon as the thread has been that long without taking them, or when the
+  // key's state shows a press that the hook did not report.
+  // Watches from now on: the hook in, earlier presses forgotten.
+  void WatchCtrl();
+  // Watches no more: the hook out, so that no key press of the desktop waits on this thread.
+  void StopWatchingCtrl();
+  // Whether Ctrl was pressed since the last look, however briefly, or is down now. Each call
+  // starts a new look.
+  bool CtrlPressedSinceLastLook();
+  // While watching, the hook is not in: the system refused it. Until it is back, a look must come
+  // every kFastCtrlLookMs, so that the key's state shows a tap of 20 ms; each look tries again.
+  bool CtrlHookMissing() const { return watchingCtrl_ && !ctrlHooked_; }
+  static constexpr int32_t kFastCtrlLookMs = 10;
+  // How many times the hook was put back after the system may have dropped it. For tests: the
+  // user is told nothing, as nothing is missed.
+  int64_t CtrlHookRestores() const { return ctrlHookRestores_; }
   virtual void Beep() = 0;
 
   // The process.
@@ -127,12 +151,37 @@ class Desktop {
 
  protected:
   // The adapter's halves of the calls above.
+  virtual void PumpNow() = 0;
+  virtual void IdleNow(int32_t deadline) = 0;
   virtual bool SendLeftButton(bool down) = 0;
   [[noreturn]] virtual void EndProcessNow() = 0;
+  // Puts the low-level keyboard hook in, anew when it is in already (calls of the old one that
+  // wait are made first): false when the system refused it.
+  virtual bool InstallCtrlHook() = 0;
+  virtual void RemoveCtrlHook() = 0;
+  // Whether the hook saw Ctrl go down since the last call.
+  virtual bool CtrlHookSawPress() = 0;
+  // The key's own state: down now, or pressed since the last call (a hint only: the system keeps
+  // that bit for every program, and another program's look takes it).
+  virtual bool CtrlKeyStateSaysPressed() = 0;
+  // How long the system lets a call of the hook wait, in milliseconds.
+  virtual int32_t CtrlHookTimeLimit() = 0;
+  // A new process on the same desktop (a simulation's restart): nothing of the last one's watch.
+  void ForgetProcess();
 
  private:
+  // The thread takes its messages now; the time since it last did is a spell without them.
+  void MessagesTaken();
+  void PutCtrlHookBack();
+
   bool buttonHeld_ = false;
   std::optional<Point> cursorToRestore_;
+  bool watchingCtrl_ = false;
+  bool ctrlHooked_ = false;
+  int64_t ctrlHookRestores_ = 0;
+  int32_t lastMessagesTaken_ = 0;
+  int32_t messagesInHand_ = 0;  // handed over and not yet done, one inside another
+  bool waitMayFollow_ = true;  // the next moment may come from the message loop's wait: no spell
 };
 
 }  // namespace vorlint

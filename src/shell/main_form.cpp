@@ -66,13 +66,14 @@ void Main::mnuStart_Click() {
     form_.SetLabelCaption(LabelId::Info, "Paused");
     form_.SetMenuEnabled(MenuId::Options, true);
     form_.SetTimerEnabled(TimerId::Timer3, false);
+    desktop_.StopWatchingCtrl();
     form_.SetTimerEnabled(TimerId::Timer4, false);
     return;
   }
   breaks_.Reset();
-  // Ctrl pressed while stopped does nothing: the poll looks only at presses from now on (a Ctrl
-  // still held pauses again at the first poll).
-  desktop_.CtrlPressedSinceLastLook();
+  // Ctrl pressed while stopped does nothing: the look sees only presses from now on (a Ctrl still
+  // held pauses again at the first look).
+  desktop_.WatchCtrl();
   watch_.Forget();  // a new run tries the game afresh
   form_.SetMenuEnabled(MenuId::Options, false);
   form_.SetMenuCaption(MenuId::Start, FormatClock(elapsedSeconds_));
@@ -111,6 +112,7 @@ void Main::Timer1_Timer() {
 void Main::Timer3_Timer() {
   if (!IsRunning()) {
     form_.SetTimerEnabled(TimerId::Timer3, false);
+    desktop_.StopWatchingCtrl();
     form_.SetTimerEnabled(TimerId::Timer4, false);
     return;
   }

@@ -104,7 +104,7 @@ void SimDesktop::SetTimer(int id, int32_t interval, std::function<void()> onTick
 void SimDesktop::KillTimer(int id) { timers_.erase(id); }
 
 int64_t SimDesktop::NextEventTime() const {
-  int64_t next = std::numeric_limits<int64_t>::max();
+  int64_t next = keysAhead_.empty() ? std::numeric_limits<int64_t>::max() : keysAhead_.front().time;
   for (const Posted& p : posted_) next = std::min(next, p.time);
   for (const auto& [id, t] : timers_) next = std::min(next, t.due);
   return next;
@@ -120,7 +120,9 @@ bool SimDesktop::DispatchOne(int64_t by) {
   if (first != posted_.end()) {
     std::function<void()> action = std::move(first->action);
     posted_.erase(first);
+    MessageHandedOver();
     action();
+    MessageDone();
     return true;
   }
   int dueId = 0;
@@ -135,11 +137,13 @@ bool SimDesktop::DispatchOne(int64_t by) {
   Timer& t = timers_[dueId];
   t.due = std::max(t.due + t.interval, now_ + 1);
   std::function<void()> onTick = t.onTick;
+  MessageHandedOver();
   onTick();
+  MessageDone();
   return true;
 }
 
-void SimDesktop::PumpMessages() {
+void SimDesktop::PumpNow() {
   if (ended_) throw ProcessEnded{};
   // Dispatch what is pending now; handlers that wait pump (and move the clock) themselves.
   const int64_t by = now_;
@@ -147,12 +151,14 @@ void SimDesktop::PumpMessages() {
   }
 }
 
-void SimDesktop::IdleUntil(int32_t deadline) {
+void SimDesktop::IdleNow(int32_t deadline) {
+  PressKeysDue();
   const int32_t remaining = static_cast<int32_t>(static_cast<uint32_t>(deadline) - static_cast<uint32_t>(TickAt(now_)));
   const int64_t next = NextEventTime();
   if (next <= now_) return;
   if (remaining <= 0) return;
   now_ = std::min(now_ + remaining, next);
+  PressKeysDue();
 }
 
 void SimDesktop::RunUntil(int64_t time) {
@@ -422,14 +428,80 @@ void SimDesktop::PaintRegion(const Rect& shot, const Rect& region) {
 }
 
 void SimDesktop::SetCtrlDown(bool down) {
-  if (down && !ctrlDown_) ctrlPressed_ = true;
-  ctrlDown_ = down;
+  PressKey(KeyEvent{now_, down ? KeyEvent::Key::CtrlDown : KeyEvent::Key::CtrlUp});
 }
 
-bool SimDesktop::CtrlPressedSinceLastLook() {
-  const bool pressed = ctrlPressed_ || ctrlDown_;
-  ctrlPressed_ = false;
-  return pressed;
+void SimDesktop::CtrlAt(int64_t time, bool down) {
+  KeyAhead(KeyEvent{time, down ? KeyEvent::Key::CtrlDown : KeyEvent::Key::CtrlUp});
+}
+
+void SimDesktop::OtherKeyAt(int64_t time) { KeyAhead(KeyEvent{time, KeyEvent::Key::Other}); }
+
+// After those due at the same time, in the order given.
+void SimDesktop::KeyAhead(KeyEvent event) {
+  keysAhead_.insert(std::upper_bound(keysAhead_.begin(), keysAhead_.end(), event,
+                                     [](const KeyEvent& a, const KeyEvent& b) { return a.time < b.time; }),
+                    event);
+}
+
+void SimDesktop::PressKeysDue() {
+  while (!keysAhead_.empty() && keysAhead_.front().time <= now_) {
+    const KeyEvent event = keysAhead_.front();
+    keysAhead_.erase(keysAhead_.begin());
+    PressKey(event);
+  }
+}
+
+// Autorepeat is not modelled: a key down while down is no event.
+void SimDesktop::PressKey(KeyEvent event) {
+  if (event.key != KeyEvent::Key::Other) {
+    const bool down = event.key == KeyEvent::Key::CtrlDown;
+    if (down == ctrlDown_) return;
+    ctrlDown_ = down;
+  }
+  if (!hookIn_ || ended_) return;
+  if (threadHeld_)
+    hookCallsWaiting_.push_back(event);
+  else
+    CallHook(event.key);
+}
+
+void SimDesktop::CallHook(KeyEvent::Key key) {
+  if (key != KeyEvent::Key::CtrlDown) return;
+  if (!hookSawCtrl_ && ctrlWake_) ctrlWake_();
+  hookSawCtrl_ = true;
+}
+
+// The keys pressed meanwhile change the key's state as they come; the hook's calls for them wait
+// for the thread, and the first that waited too long costs the hook, with every call after it.
+void SimDesktop::HoldThread(int64_t ms) {
+  const int64_t end = now_ + ms;
+  threadHeld_ = true;
+  while (!keysAhead_.empty() && keysAhead_.front().time <= end) {
+    now_ = std::max(now_, keysAhead_.front().time);
+    PressKeysDue();
+  }
+  now_ = end;
+  threadHeld_ = false;
+  for (const KeyEvent& call : std::exchange(hookCallsWaiting_, {})) {
+    if (!hookIn_) break;
+    if (end - call.time > hookTimeLimit_)
+      DropCtrlHook();
+    else
+      CallHook(call.key);
+  }
+}
+
+void SimDesktop::DropCtrlHook() {
+  if (!std::exchange(hookIn_, false)) return;
+  ++hookDrops_;
+  hookSawCtrl_ = false;
+}
+
+bool SimDesktop::InstallCtrlHook() {
+  if (hookRefused_) return false;
+  hookIn_ = true;
+  return true;
 }
 
 void SimDesktop::SetCursorPos(Point p) {
@@ -469,12 +541,18 @@ void SimDesktop::StartProcess() {
   timers_.clear();
   posted_.clear();
   SetCursorToRestore(std::nullopt);
+  ForgetProcess();
 }
 
+// The process's hook goes with it.
 void SimDesktop::EndProcessNow() {
   ended_ = true;
   timers_.clear();
   posted_.clear();
+  hookIn_ = false;
+  hookSawCtrl_ = false;
+  hookCallsWaiting_.clear();
+  ctrlWake_ = nullptr;
   throw ProcessEnded{};
 }
 

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "lcms/lcms_converter.h"
@@ -127,11 +128,33 @@ class SimDesktop final : public Desktop {
   // The user snaps a top-level window so that what is seen of it is `visible`.
   void SnapWindow(WindowHandle handle, Rect visible);
 
-  // The keyboard and what the program did. A press is remembered until the program looks.
+  // The keyboard and what the program did. Ctrl goes down or up now; the key's state shows only
+  // whether it is down (the system's "pressed since" bit is taken as lost, as another program's
+  // look may take it). The program's low-level hook, while in, is called at each key event as the
+  // program's thread takes its messages: at once, unless the thread is held (HoldThread). A call
+  // that waited longer than the hook's time limit is not made, and the hook is gone, without a
+  // word, as Windows drops it.
   void SetCtrlDown(bool down);
   // Confines the cursor to `clip` (none: free), as ClipCursor does: a cursor sent outside it stops
   // at its nearest point inside.
   void ClipCursor(std::optional<Rect> clip) { cursorClip_ = clip; }
+  // Ctrl goes down or up at virtual time `time`, whatever the program's thread does then.
+  void CtrlAt(int64_t time, bool down);
+  // A key other than Ctrl is pressed and let go at virtual time `time` (the user types elsewhere).
+  void OtherKeyAt(int64_t time);
+  // The program's thread is held for `ms` without taking its messages, as a handler that takes
+  // that long holds it: called from a posted action, it moves the clock on meanwhile.
+  void HoldThread(int64_t ms);
+  void SetCtrlHookTimeLimit(int32_t ms) { hookTimeLimit_ = ms; }
+  // While set, the system refuses to put the hook in.
+  void SetCtrlHookRefused(bool refused) { hookRefused_ = refused; }
+  bool CtrlHookIn() const { return hookIn_; }
+  // How many times the system dropped the hook.
+  int CtrlHookDrops() const { return hookDrops_; }
+  // The system drops the hook now, for a reason the program cannot see.
+  void DropCtrlHook();
+  // What the hook does at a Ctrl press that finds none noted: wake the program (it posts a look).
+  void WakeOnCtrlPress(std::function<void()> wake) { ctrlWake_ = std::move(wake); }
   // While set, the system refuses the program's button input, as Windows does when a window of
   // higher integrity is in front.
   void SetInputRefused(bool refused) { inputRefused_ = refused; }
@@ -148,8 +171,6 @@ class SimDesktop final : public Desktop {
 
   // Desktop.
   int32_t TickCount() override;
-  void PumpMessages() override;
-  void IdleUntil(int32_t deadline) override;
   uint32_t TimeOfDaySeed() override { return 12345; }
   // The top-level window with exactly this title, or 0.
   WindowHandle FindTopWindow(const std::string& title);
@@ -181,16 +202,26 @@ class SimDesktop final : public Desktop {
   Rect WorkArea(WindowHandle window) override;
   Point CursorPos() override { return cursor_; }
   void SetCursorPos(Point p) override;
-  bool CtrlPressedSinceLastLook() override;
   void Beep() override { ++beeps_; }
   std::string ProgramFolder() override { return programFolder_; }
   SimFileSystem& Files() override { return files_; }
 
  protected:
+  void PumpNow() override;
+  void IdleNow(int32_t deadline) override;
   bool SendLeftButton(bool down) override;
   [[noreturn]] void EndProcessNow() override;
+  bool InstallCtrlHook() override;
+  void RemoveCtrlHook() override { hookIn_ = false; }
+  bool CtrlHookSawPress() override { return std::exchange(hookSawCtrl_, false); }
+  bool CtrlKeyStateSaysPressed() override { return ctrlDown_; }
+  int32_t CtrlHookTimeLimit() override { return hookTimeLimit_; }
 
  private:
+  struct KeyEvent {
+    int64_t time;
+    enum class Key { CtrlDown, CtrlUp, Other } key;
+  };
   struct Timer {
     int32_t interval;
     int64_t due;
@@ -212,6 +243,12 @@ class SimDesktop final : public Desktop {
   void Record(InputEvent event);
   void Deliver(InputEvent::Kind kind);
   void CountPoll();
+  void KeyAhead(KeyEvent event);
+  // The key events due by now, in order.
+  void PressKeysDue();
+  void PressKey(KeyEvent event);
+  // The hook's call for a key event.
+  void CallHook(KeyEvent::Key key);
   Image NewCapture(const Rect& shot);
   void PaintRegion(const Rect& shot, const Rect& region);
   // The monitor that holds most of the window's top-level window, or the one nearest to it when
@@ -233,7 +270,15 @@ class SimDesktop final : public Desktop {
   bool buttonDown_ = false;
   WindowHandle pressTarget_ = 0;
   bool ctrlDown_ = false;
-  bool ctrlPressed_ = false;
+  std::vector<KeyEvent> keysAhead_;  // in time order
+  bool hookIn_ = false;
+  bool hookRefused_ = false;
+  bool hookSawCtrl_ = false;
+  int hookDrops_ = 0;
+  int32_t hookTimeLimit_ = 300;  // Windows' when LowLevelHooksTimeout is not set
+  std::function<void()> ctrlWake_;
+  bool threadHeld_ = false;
+  std::vector<KeyEvent> hookCallsWaiting_;  // while the thread is held
   bool inputRefused_ = false;
   int beeps_ = 0;
   bool ended_ = false;

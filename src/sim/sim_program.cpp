@@ -50,13 +50,24 @@ void SimProgram::Mirror(FormChange change) {
   switch (change.kind) {
     case FormChange::Kind::Timer: {
       const auto id = static_cast<TimerId>(change.index);
-      if (main_.form().TimerEnabled(id))
+      const bool enabled = main_.form().TimerEnabled(id);
+      if (id == TimerId::Timer4) {
+        // As on Windows: no timer of its own, but the hook's wake, the backup look with each
+        // second of the running time, and a fast look while the hook is missing.
+        if (enabled)
+          desktop_.WakeOnCtrlPress([this] { desktop_.Post(desktop_.Now(), [this] { LookAtCtrl(); }); });
+        else
+          desktop_.WakeOnCtrlPress(nullptr);
+        FollowCtrlHook();
+      } else if (enabled) {
         desktop_.SetTimer(change.index, Form::kTimerInterval[change.index], [this, id] {
           if (id == TimerId::Timer1) ++mainTicks_;
+          if (id == TimerId::Timer3) LookAtCtrl();
           main_.OnTimer(id);
         });
-      else
+      } else {
         desktop_.KillTimer(change.index);
+      }
       break;
     }
     case FormChange::Kind::Label:
@@ -71,6 +82,20 @@ void SimProgram::Mirror(FormChange change) {
     default:
       break;
   }
+}
+
+void SimProgram::LookAtCtrl() {
+  if (main_.form().TimerEnabled(TimerId::Timer4)) main_.OnTimer(TimerId::Timer4);
+  FollowCtrlHook();
+}
+
+void SimProgram::FollowCtrlHook() {
+  const bool fast = main_.form().TimerEnabled(TimerId::Timer4) && desktop_.CtrlHookMissing();
+  if (fast == desktop_.TimerOn(kFastCtrlLookTimer)) return;
+  if (fast)
+    desktop_.SetTimer(kFastCtrlLookTimer, Desktop::kFastCtrlLookMs, [this] { LookAtCtrl(); });
+  else
+    desktop_.KillTimer(kFastCtrlLookTimer);
 }
 
 Size SimProgram::OuterSize() {

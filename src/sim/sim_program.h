@@ -16,6 +16,8 @@ class SimProgram final : public FormView {
   static constexpr int32_t kBorder = 3;
   static constexpr int32_t kTitleHeight = 22;
   static constexpr int32_t kMenuHeight = 19;
+  // The desktop timer of the fast Ctrl look, while the hook is missing.
+  static constexpr int kFastCtrlLookTimer = 100;
 
   // The simulated lblTalk: 120 pixels wide, a character 5 pixels, a line 13 pixels.
   static constexpr int32_t kTalkWidth = 120;
@@ -71,6 +73,9 @@ class SimProgram final : public FormView {
 
  private:
   SimWindow* Bar() { return desktop_.Window(handle_); }
+  // The Ctrl look (Timer4's tick) while it is on, and the fast look's timer after it.
+  void LookAtCtrl();
+  void FollowCtrlHook();
 
   SimDesktop& desktop_;
   Main main_;

@@ -5,6 +5,7 @@
 #include <dwmapi.h>
 
 #include <algorithm>
+#include <cwchar>
 #include <string>
 #include <utility>
 
@@ -42,7 +43,7 @@ Win32Desktop::~Win32Desktop() = default;
 
 int32_t Win32Desktop::TickCount() { return static_cast<int32_t>(GetTickCount()); }
 
-void Win32Desktop::PumpMessages() {
+void Win32Desktop::PumpNow() {
   // The wait before ran to its deadline with nothing come in: there is nothing to take yet (and
   // asking the system again costs a call into it at every wait of a step).
   if (std::exchange(idledToDeadline_, false)) return;
@@ -54,7 +55,7 @@ void Win32Desktop::PumpMessages() {
   }
 }
 
-void Win32Desktop::IdleUntil(int32_t deadline) {
+void Win32Desktop::IdleNow(int32_t deadline) {
   const int32_t remaining = static_cast<int32_t>(static_cast<uint32_t>(deadline) - GetTickCount());
   if (remaining <= 0) return;
   if (beforeWait_) beforeWait_(static_cast<DWORD>(remaining));
@@ -262,26 +263,47 @@ bool Win32Desktop::SendLeftButton(bool down) {
   return SendInput(1, &input, sizeof(INPUT)) == 1;
 }
 
-// The hook sees a tap that starts and ends between two looks. The key's own state backs it up
-// where Windows skipped or removed the hook (it does so to a hook that answers too slowly): down
-// now, or pressed since the previous call.
-bool Win32Desktop::CtrlPressedSinceLastLook() {
-  if (ctrlHook_.get() == nullptr)
-    ctrlHook_.reset(SetWindowsHookExW(WH_KEYBOARD_LL, &CatchCtrlPress, GetModuleHandleW(nullptr), 0));
-  const bool pressed = ctrlPressed;
-  ctrlPressed = false;
-  const SHORT state = GetAsyncKeyState(VK_CONTROL);
-  return pressed || (state & 0x8001) != 0;
+// Calls of the old hook that wait are made first (a peek makes every call sent to the thread),
+// so that a press within the time limit is not lost with it; the new hook goes in before the old
+// one comes out, should the system still hold that one.
+bool Win32Desktop::InstallCtrlHook() {
+  MSG msg;
+  if (ctrlHook_.get() != nullptr) PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
+  HHOOK fresh = SetWindowsHookExW(WH_KEYBOARD_LL, &CatchCtrlPress, GetModuleHandleW(nullptr), 0);
+  if (fresh == nullptr) return false;
+  ctrlHook_.reset(fresh);
+  return true;
+}
+
+void Win32Desktop::RemoveCtrlHook() { ctrlHook_.reset(); }
+
+bool Win32Desktop::CtrlHookSawPress() { return std::exchange(ctrlPressed, false); }
+
+// Down now (the high bit), or pressed since the previous call (the low bit).
+bool Win32Desktop::CtrlKeyStateSaysPressed() { return (GetAsyncKeyState(VK_CONTROL) & 0x8001) != 0; }
+
+// LowLevelHooksTimeout in the user's desktop settings, in milliseconds: 300 when not set, and
+// since Windows 10 1709 never more than 1000.
+int32_t Win32Desktop::CtrlHookTimeLimit() {
+  if (hookTimeLimit_ == 0) {
+    DWORD value = 0, size = sizeof value;
+    wchar_t text[16] = {};
+    DWORD textSize = sizeof text;
+    if (RegGetValueW(HKEY_CURRENT_USER, L"Control Panel\\Desktop", L"LowLevelHooksTimeout", RRF_RT_REG_DWORD, nullptr,
+                     &value, &size) != ERROR_SUCCESS) {
+      value = RegGetValueW(HKEY_CURRENT_USER, L"Control Panel\\Desktop", L"LowLevelHooksTimeout", RRF_RT_REG_SZ,
+                           nullptr, text, &textSize) == ERROR_SUCCESS
+                  ? static_cast<DWORD>(std::wcstoul(text, nullptr, 10))
+                  : 0;
+    }
+    hookTimeLimit_ = value == 0 ? 300 : static_cast<int32_t>(std::min<DWORD>(value, 1000));
+  }
+  return hookTimeLimit_;
 }
 
 void Win32Desktop::WakeOnCtrlPress(HWND window, UINT message) {
   ctrlWakeWindow = window;
   ctrlWakeMessage = message;
-}
-
-void Win32Desktop::StopWatchingCtrl() {
-  ctrlWakeWindow = nullptr;
-  ctrlHook_.reset();
 }
 
 void Win32Desktop::Beep() { MessageBeep(MB_OK); }

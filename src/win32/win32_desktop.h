@@ -20,8 +20,6 @@ class Win32Desktop final : public Desktop {
   ~Win32Desktop() override;
 
   int32_t TickCount() override;
-  void PumpMessages() override;
-  void IdleUntil(int32_t deadline) override;
   uint32_t TimeOfDaySeed() override;
   void ListTopWindows(std::span<const std::string_view> classes, std::vector<TopWindow>& out) override;
   bool IsMinimized(WindowHandle window) override;
@@ -45,14 +43,9 @@ class Win32Desktop final : public Desktop {
   Rect WorkArea(WindowHandle window) override;
   Point CursorPos() override;
   void SetCursorPos(Point p) override;
-  bool CtrlPressedSinceLastLook() override;
   // From now on the hook posts `message` to `window` at a Ctrl press that finds none noted, so
-  // that the press is looked at as it happens, not at the next poll.
+  // that the press is looked at as it happens, not at the next poll (none: no wake).
   void WakeOnCtrlPress(HWND window, UINT message);
-  // Nothing looks at Ctrl until the next look (paused or stopped): no wake, and the keyboard hook
-  // taken out, so that no key press of the desktop waits on this program's thread meanwhile.
-  // The next look puts the hook back.
-  void StopWatchingCtrl();
   // Called before each wait with the longest it may last, in milliseconds.
   void BeforeEachWait(std::function<void(DWORD)> call) { beforeWait_ = std::move(call); }
   // The displays changed (WM_DISPLAYCHANGE): the virtual screen is asked for again.
@@ -62,19 +55,27 @@ class Win32Desktop final : public Desktop {
   FileSystem& Files() override { return files_; }
 
  protected:
+  void PumpNow() override;
+  void IdleNow(int32_t deadline) override;
   bool SendLeftButton(bool down) override;
   [[noreturn]] void EndProcessNow() override;
+  bool InstallCtrlHook() override;
+  void RemoveCtrlHook() override;
+  bool CtrlHookSawPress() override;
+  bool CtrlKeyStateSaysPressed() override;
+  int32_t CtrlHookTimeLimit() override;
 
  private:
   // The capture surface: a top-down 32-bit DIB section of the screen's size, read in place.
   bool EnsureSurface(Size size);
   Image Capture(Rect area, const ImageParts* parts);
 
-  // Catches every Ctrl press as it happens, however short. Installed at the first look, which
-  // Start makes on the window's thread: a low-level hook is called on the thread that installed
-  // it, inside its message waits, and one on a thread that never waits would hold up every key
-  // of the system.
+  // Catches every Ctrl press as it happens, however short. Installed by Start, on the window's
+  // thread: a low-level hook is called on the thread that installed it, inside its message waits,
+  // and one on a thread that never waits would hold up every key of the system.
   ScopedHook ctrlHook_;
+  // The system's time limit for a call of the hook, read once (0: not yet).
+  int32_t hookTimeLimit_ = 0;
   // The last wait ran to its deadline without a message: the pump after it has nothing to take.
   bool idledToDeadline_ = false;
   std::function<void(DWORD)> beforeWait_;

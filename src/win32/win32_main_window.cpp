@@ -67,7 +67,16 @@ bool Win32MainWindow::Create(int showCommand) {
   return true;
 }
 
+// Every message of the window, as the desktop hands it over and gets the thread back: the time in
+// between is time in which the thread takes no messages.
 LRESULT Win32MainWindow::HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  desktop_.MessageHandedOver();
+  const LRESULT result = OnMessage(window, message, wParam, lParam);
+  desktop_.MessageDone();
+  return result;
+}
+
+LRESULT Win32MainWindow::OnMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_NCCREATE) hwnd_ = window;  // the handlers below use hwnd_ from the first message on
   if (message == SingleInstance::ComeToFrontMessage() && message != 0) {
     // A second start of the program: the user is looking for this one.
@@ -107,6 +116,8 @@ LRESULT Win32MainWindow::HandleMessage(HWND window, UINT message, WPARAM wParam,
         // running time counts on.
         LookAtCtrl();
         main_.OnTimer(TimerId::Timer3);
+      } else if (wParam == kFastCtrlLookTimer) {
+        LookAtCtrl();
       }
       return 0;
     }
@@ -237,6 +248,18 @@ void Win32MainWindow::RebuildMenuBar() {
 
 void Win32MainWindow::LookAtCtrl() {
   if (main_.form().TimerEnabled(TimerId::Timer4)) main_.OnTimer(TimerId::Timer4);
+  FollowCtrlHook();
+}
+
+// Looks come every few milliseconds while the hook is missing, and not at all otherwise.
+void Win32MainWindow::FollowCtrlHook() {
+  const bool fast = main_.form().TimerEnabled(TimerId::Timer4) && desktop_.CtrlHookMissing();
+  if (fast == fastCtrlLook_) return;
+  fastCtrlLook_ = fast;
+  if (fast)
+    SetTimer(hwnd_, kFastCtrlLookTimer, static_cast<UINT>(Desktop::kFastCtrlLookMs), nullptr);
+  else
+    KillTimer(hwnd_, kFastCtrlLookTimer);
 }
 
 void Win32MainWindow::RedrawMenuBar() {
@@ -455,11 +478,10 @@ void Win32MainWindow::MirrorTimer(TimerId id) {
   }
   const bool enabled = main_.form().TimerEnabled(id);
   if (id == TimerId::Timer4) {
-    // No timer of its own: the hook, and the backup look with Timer3's ticks.
-    if (enabled)
-      desktop_.WakeOnCtrlPress(hwnd_, kCtrlWakeMessage);
-    else
-      desktop_.StopWatchingCtrl();
+    // No timer of its own: the hook, and the backup look with Timer3's ticks (or faster while
+    // the hook is missing).
+    desktop_.WakeOnCtrlPress(enabled ? hwnd_ : nullptr, kCtrlWakeMessage);
+    FollowCtrlHook();
     return;
   }
   if (enabled)

@@ -31,6 +31,9 @@ constexpr int kTimerIdBase = 1;        // + TimerId
 // without a word): it is looked at with each tick of the running time (Timer3, every second, on
 // exactly while Timer4 is), so that the backup wakes the program no more than the clock does.
 constexpr UINT kCtrlWakeMessage = WM_APP + 1;
+// While the hook is missing (the system refused it), the backup look has a timer of its own, every
+// Desktop::kFastCtrlLookMs, which stops as soon as the hook is back.
+constexpr UINT_PTR kFastCtrlLookTimer = 50;
 
 class Win32MainWindow final : public FormView {
  public:
@@ -53,6 +56,7 @@ class Win32MainWindow final : public FormView {
 
  private:
   LRESULT HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT OnMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
   // Whether this thread runs one of the system's modal loops now: no tick starts meanwhile.
   bool InSystemLoop() const;
@@ -65,6 +69,7 @@ class Win32MainWindow final : public FormView {
   // The Ctrl look (Timer4's tick) while it is on: at the hook's message, and as the backup with
   // each second of the running time.
   void LookAtCtrl();
+  void FollowCtrlHook();
   void RedrawMenuBarEntry(UINT position);
   void MirrorMenuBarEntry(MenuId id);
   void MirrorMenuItem(MenuId id);
@@ -97,6 +102,7 @@ class Win32MainWindow final : public FormView {
   ScopedMenu menuBar_;
   std::array<ScopedMenu, kMenuCount> popups_;  // the submenu opened by an entry, if any
   std::array<bool, kMenuCount> inMenuBar_{};  // the entries of the menu bar that it shows now
+  bool fastCtrlLook_ = false;  // kFastCtrlLookTimer runs
   std::array<HWND, kLabelCount> labels_{};
   HWND scrollBar_ = nullptr;
   GdiObject<HFONT> infoFont_, infoBoldFont_, optionFont_, talkFont_;

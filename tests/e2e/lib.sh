@@ -3,7 +3,22 @@
 
 E2E_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 : "${VORLINT_WINDOWS_DIR:=$E2E_ROOT/build/windows}"
-export WINEPREFIX="${WINEPREFIX:-$E2E_ROOT/build/wineprefix}"
+# The shared Wine prefix, made once with wineboot; the template of every prefix of a test's own.
+E2E_SHARED_PREFIX="$E2E_ROOT/build/wineprefix"
+
+# The Wine prefix for VARIANT (none, or dpi120, p3, unmanaged, ...). With E2E_OWN_PREFIX set (ctest
+# sets it), every test script has prefixes of its own, so that tests run side by side: each test's
+# cleanup ends its prefix's wineserver, and the settings one test gives its prefix reach no other.
+# Without it (the demo, repeat.sh, a test run by hand), the shared ones.
+e2e_prefix() {
+  local variant=${1:-}
+  if [ -n "${E2E_OWN_PREFIX:-}" ]; then
+    echo "$E2E_ROOT/build/wineprefix-own/$(basename "$0" .sh)${variant:+-$variant}"
+  else
+    echo "$E2E_SHARED_PREFIX${variant:+-$variant}"
+  fi
+}
+export WINEPREFIX="${WINEPREFIX:-$(e2e_prefix)}"
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="  # no Mono or Gecko installer prompts
 E2E_PIDS=()
@@ -117,13 +132,41 @@ e2e_place_second_monitor() {
   e2e_wait_for 10 placed || { e2e_log "the second monitor did not come up"; return 1; }
 }
 
-# Makes the Wine prefix once (the first start takes a while).
+# Makes the Wine prefix once (the first start takes a while): a test's own prefix as a copy of
+# the shared one.
 e2e_wine_ready() {
   if [ ! -f "$WINEPREFIX/system.reg" ]; then
-    e2e_log "making the Wine prefix $WINEPREFIX"
-    wineboot -i >/dev/null 2>&1 || true
+    if [ -n "${E2E_OWN_PREFIX:-}" ] && [ "$WINEPREFIX" != "$E2E_SHARED_PREFIX" ]; then
+      e2e_copy_shared_prefix "$WINEPREFIX"
+    else
+      e2e_log "making the Wine prefix $WINEPREFIX"
+      wineboot -i >/dev/null 2>&1 || true
+    fi
   fi
   wineserver -w 2>/dev/null || true
+}
+
+# Copies the shared prefix (made first, by one test alone: the others wait on its lock) to PREFIX.
+# The system folders, 670 MB that Wine only reads, are hard links; the rest (the registry, the
+# users' folders, the .ini files Wine rewrites) is copied, so that nothing a test changes reaches
+# the shared prefix.
+e2e_copy_shared_prefix() {
+  local prefix=$1 copy
+  mkdir -p "$(dirname "$prefix")"
+  (
+    flock 9
+    if [ ! -f "$E2E_SHARED_PREFIX/system.reg" ]; then
+      e2e_log "making the Wine prefix $E2E_SHARED_PREFIX"
+      WINEPREFIX="$E2E_SHARED_PREFIX" wineboot -i >/dev/null 2>&1 || true
+      WINEPREFIX="$E2E_SHARED_PREFIX" wineserver -w 2>/dev/null || true
+    fi
+  ) 9>"$E2E_SHARED_PREFIX.lock"
+  copy=$(mktemp -d "$prefix.XXXXXX")
+  tar -C "$E2E_SHARED_PREFIX" --exclude=./drive_c/windows/system32 --exclude=./drive_c/windows/winsxs -cf - . |
+    tar -C "$copy" -xf -
+  cp -al "$E2E_SHARED_PREFIX/drive_c/windows/system32" "$E2E_SHARED_PREFIX/drive_c/windows/winsxs" "$copy/drive_c/windows/"
+  mv -T "$copy" "$prefix"
+  e2e_log "the Wine prefix $prefix, a copy of $E2E_SHARED_PREFIX"
 }
 
 # Sets the display scaling the Windows programs run at, in dots per inch (96 is 100 %, 120 is
@@ -132,7 +175,7 @@ e2e_wine_ready() {
 e2e_use_dpi() {
   local dpi=$1
   [ "$dpi" = 96 ] && return 0
-  export WINEPREFIX="$E2E_ROOT/build/wineprefix-dpi$dpi"
+  export WINEPREFIX="$(e2e_prefix dpi$dpi)"
   e2e_wine_ready
   wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
   wineserver -w 2>/dev/null || true
@@ -143,7 +186,7 @@ e2e_use_dpi() {
 # maximized by its program is put back at its old size at once. Unmanaged, Wine places its windows
 # itself, as Windows does, and a maximized window stays maximized. In a prefix of its own.
 e2e_use_unmanaged_windows() {
-  export WINEPREFIX="$E2E_ROOT/build/wineprefix-unmanaged"
+  export WINEPREFIX="$(e2e_prefix unmanaged)"
   e2e_wine_ready
   wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
   wineserver -w 2>/dev/null || true
@@ -156,7 +199,7 @@ e2e_use_unmanaged_windows() {
 # The profile's Windows path goes to E2E_PROFILE_PATH.
 e2e_use_profile() {
   local name=$1 folder
-  export WINEPREFIX="$E2E_ROOT/build/wineprefix-$name"
+  export WINEPREFIX="$(e2e_prefix "$name")"
   e2e_wine_ready
   folder="$WINEPREFIX/drive_c/windows/system32/spool/drivers/color"
   mkdir -p "$folder"
@@ -171,7 +214,7 @@ e2e_use_profile() {
 # Wine draws the title bar of Vorlint's windows itself, with its close box, as Windows does (in
 # Xvfb no window manager draws one), in a Wine prefix of its own.
 e2e_use_drawn_title_bar() {
-  export WINEPREFIX="$E2E_ROOT/build/wineprefix-title-bar"
+  export WINEPREFIX="$(e2e_prefix title-bar)"
   e2e_wine_ready
   wine reg add 'HKCU\Software\Wine\AppDefaults\Vorlint.exe\X11 Driver' /v Decorated /t REG_SZ /d N /f \
     >/dev/null 2>&1

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <fstream>
 #include <functional>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -194,6 +195,76 @@ TEST(PracticePlay, EveryCtrlTapPausesAndThePauseKeepsItsStatus) {
     p.Start();
   }
   EXPECT_GT(p.game.game().stats().moves, 50);
+}
+
+// The system drops the keyboard hook while the program plays: the program's thread was held for a
+// second (a handler that took that long) while the user typed into the browser, and the hook's call
+// waited past its time limit. Ten times, each at a random moment of play, and each followed by a
+// 20 ms tap of Ctrl at a random moment of the next steps: the hook is back before the tap, which
+// pauses at once. Without the hook only the key's state would show the tap, at the next look a
+// second away: one tap in thirty.
+TEST(PracticePlay, TheHookTheSystemDropsIsPutBackAndEveryTapPauses) {
+  PlayingProgram p(21);
+  std::mt19937 random(2024);
+  const auto between = [&](int64_t low, int64_t high) {
+    return std::uniform_int_distribution<int64_t>(low, high)(random);
+  };
+  for (int tap = 0; tap < 10; ++tap) {
+    p.desktop.RunFor(between(500, 3000));
+    const int64_t held = p.desktop.Now() + between(0, 99);
+    p.desktop.OtherKeyAt(held + between(0, 600));
+    p.desktop.Post(held, [&] { p.desktop.HoldThread(1000); });
+    p.desktop.RunFor(held + 1000 - p.desktop.Now() + between(1, 400));
+    ASSERT_EQ(p.desktop.CtrlHookDrops(), tap + 1) << "tap " << tap << ": the hold cost the hook";
+    ASSERT_EQ(p.StartCaption().find("&Start"), std::string::npos) << "tap " << tap << ": still playing";
+    EXPECT_TRUE(p.desktop.CtrlHookIn()) << "tap " << tap << ": the hook is back";
+    const int64_t pressed = p.desktop.Now() + between(0, 99);
+    p.desktop.CtrlAt(pressed, true);
+    p.desktop.CtrlAt(pressed + 20, false);
+    p.desktop.RunFor(pressed + 20 - p.desktop.Now());
+    EXPECT_EQ(p.StartCaption(), "&Start") << "tap " << tap << " paused within its 20 ms";
+    p.desktop.RunFor(2000);
+    ASSERT_EQ(p.StartCaption(), "&Start") << "tap " << tap;
+    p.Start();
+  }
+  EXPECT_GE(p.desktop.CtrlHookRestores(), 10);
+  EXPECT_GT(p.game.game().stats().moves, 10);
+}
+
+// A hook gone for a reason the program cannot see: the first look that finds Ctrl down without
+// the hook's word (here the backup look with the running time's second) pauses and puts the hook
+// back. A hook the system refuses: the look comes every 10 ms until it is back, so that every 20 ms
+// tap still pauses, and no faster once it is back or while paused.
+TEST(PracticePlay, AMissingHookIsNoticedAndItsAbsenceIsNoReasonToBeSlow) {
+  PlayingProgram p(22);
+  p.desktop.RunFor(3000);
+  p.desktop.DropCtrlHook();
+  const int64_t restores = p.desktop.CtrlHookRestores();
+  p.desktop.SetCtrlDown(true);
+  p.desktop.RunFor(1000);
+  EXPECT_EQ(p.StartCaption(), "&Start") << "the backup look saw Ctrl down";
+  EXPECT_EQ(p.desktop.CtrlHookRestores(), restores + 1);
+  p.desktop.SetCtrlDown(false);
+
+  p.desktop.SetCtrlHookRefused(true);
+  p.Start();
+  EXPECT_FALSE(p.desktop.CtrlHookIn());
+  EXPECT_TRUE(p.desktop.TimerOn(sim::SimProgram::kFastCtrlLookTimer));
+  std::mt19937 random(7);
+  for (int tap = 0; tap < 10; ++tap) {
+    const int64_t pressed = p.desktop.Now() + std::uniform_int_distribution<int64_t>(300, 3000)(random);
+    p.desktop.CtrlAt(pressed, true);
+    p.desktop.CtrlAt(pressed + 20, false);
+    p.desktop.RunFor(pressed + 20 - p.desktop.Now());
+    EXPECT_EQ(p.StartCaption(), "&Start") << "tap " << tap;
+    EXPECT_FALSE(p.desktop.TimerOn(sim::SimProgram::kFastCtrlLookTimer)) << "paused: no look";
+    p.desktop.RunFor(500);
+    p.Start();
+  }
+  p.desktop.SetCtrlHookRefused(false);
+  p.desktop.RunFor(50);
+  EXPECT_TRUE(p.desktop.CtrlHookIn());
+  EXPECT_FALSE(p.desktop.TimerOn(sim::SimProgram::kFastCtrlLookTimer));
 }
 
 TEST(PracticePlay, ClosingTheWindowMidDragLeavesTheButtonUpAndTheCursorBack) {

@@ -53,11 +53,17 @@ TEST_F(RunControl, RunningTimeGoesOnAcrossAPause) {
 
 TEST_F(RunControl, TimersFollowTheRunState) {
   Choose(MenuId::Start);
-  for (int t = 0; t < kTimerCount; ++t) EXPECT_TRUE(desktop.TimerOn(t));
+  EXPECT_TRUE(desktop.TimerOn(static_cast<int>(TimerId::Timer1)));
+  EXPECT_TRUE(desktop.TimerOn(static_cast<int>(TimerId::Timer3)));
+  // The Ctrl look has no timer of its own: the keyboard hook wakes it, the running time's second
+  // backs it up.
+  EXPECT_FALSE(desktop.TimerOn(static_cast<int>(TimerId::Timer4)));
+  EXPECT_FALSE(desktop.TimerOn(SimProgram::kFastCtrlLookTimer));
+  EXPECT_TRUE(desktop.CtrlHookIn());
   Choose(MenuId::Start);
   EXPECT_TRUE(desktop.TimerOn(static_cast<int>(TimerId::Timer1))) << "the main tick keeps ticking, idle";
   EXPECT_FALSE(desktop.TimerOn(static_cast<int>(TimerId::Timer3)));
-  EXPECT_FALSE(desktop.TimerOn(static_cast<int>(TimerId::Timer4)));
+  EXPECT_FALSE(desktop.CtrlHookIn()) << "paused, no key of the desktop goes through the program";
 }
 
 TEST_F(RunControl, CtrlWhileStoppedDoesNothing) {
@@ -73,8 +79,8 @@ TEST_F(RunControl, CtrlWhileStoppedDoesNothing) {
 }
 
 TEST_F(RunControl, ACtrlTapBetweenTwoPollsPausesAtTheNextPoll) {
-  // The poll runs every 50 ms from the Start on; each tap starts 1, 25 or 48 ms after a poll and
-  // is over before the next.
+  // Each tap starts 1, 25 or 48 ms into a 50 ms interval of the Start and lasts 1 ms: the hook
+  // wakes the look at the press.
   Choose(MenuId::Start);
   for (int64_t offset : {0, 24, 47}) {
     desktop.RunFor(3000 + offset);
@@ -104,10 +110,12 @@ TEST_F(RunControl, CtrlWhileRunningPausesWithinOnePoll) {
   EXPECT_EQ(StartCaption(), "&Start");
 }
 
+// The hook sees no press of a key held since before (Windows' autorepeat aside): the backup look,
+// with the running time's first second, sees it down.
 TEST_F(RunControl, HoldingCtrlWhileChoosingStartPausesAgain) {
   desktop.SetCtrlDown(true);
   Choose(MenuId::Start);
-  desktop.RunFor(50);
+  desktop.RunFor(1000);
   EXPECT_EQ(StartCaption(), "&Start");
 }
 

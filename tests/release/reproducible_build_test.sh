@@ -1,63 +1,87 @@
 #!/usr/bin/env bash
-# The release is reproducible: the shipped programs built from a copy of the source at another
-# path, in a build folder at another path, pack into the same zip, byte for byte, as those of the
-# Windows build here (VORLINT_WINDOWS_DIR). A time stamp or a build path in a program, or a date,
-# an owner or an order in the archive, would tell the two apart.
+# The release rebuilds the same anywhere. The source archive that `./run dist` makes in this tree
+# is built twice, from the archive alone (no .git within reach; every release is built from its
+# archive): once plainly, as another user (nobody, when the test runs as root), and once by
+# Debian's reprotest with what differs between machines varied: the build path, the date and time,
+# the time zone, the locale, the umask, the host and domain name, the kernel's reported version,
+# address randomization, the order in which folders list their files, the home folder and the
+# environment. reprotest compares the two with diffoscope, which shows where they differ. Every
+# file of the release must come out the same, the source archive included: the unpacked archive
+# lists the same files as the clone did.
 set -u
 ROOT=$(cd "$(dirname "$0")/../.." && pwd)
-HERE=${VORLINT_WINDOWS_DIR:?the Windows build folder}
-WORK=$(mktemp -d "${TMPDIR:-/tmp}/vorlint-elsewhere.XXXXXX")
+WORK=$(mktemp -d "${TMPDIR:-/tmp}/vorlint-release.XXXXXX")
 trap 'rm -rf "$WORK"' EXIT
+chmod 755 "$WORK"  # the first build's user must reach its folder
 failures=0
 check() {
   local what=$1
   shift
   if "$@"; then echo "ok   $what"; else echo "FAIL $what"; failures=$((failures + 1)); fi
 }
+command -v reprotest >/dev/null || { echo "FAIL reprotest is not installed (./run installs it)"; exit 1; }
 
-# The other clone: the same files, at another path and without the history, so the version the
-# build here found (perhaps in a tag) is handed over.
-SOURCE="$WORK/another/clone/of/vorlint"
-mkdir -p "$SOURCE"
-tar -C "$ROOT" --exclude=./build --exclude=./out --exclude=./.git -cf - . | tar -C "$SOURCE" -xf -
-BUILD="$WORK/another-build/windows"
-echo "building the shipped programs in $BUILD"
-if ! cmake -S "$SOURCE" -B "$BUILD" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$SOURCE/cmake/mingw-w64.cmake" \
-       -DVORLINT_VERSION="$(cat "$HERE/version.txt")" >"$WORK/build.log" 2>&1 ||
-   ! cmake --build "$BUILD" --target Vorlint stackem-practice vorlint-inspect >>"$WORK/build.log" 2>&1; then
-  tail -n 30 "$WORK/build.log"
-  echo "FAIL the second build"
+bash "$ROOT/scripts/dist.sh" --source-only "$WORK/from-clone" >/dev/null || { echo "FAIL the source archive"; exit 1; }
+tarball=$(cd "$WORK/from-clone" && ls -- *-source.tar.gz)
+source_name=${tarball%.tar.gz}
+name=${source_name%-source}
+
+# The first build, as reprotest lays out a build's results (source-root/release/...). reprotest's
+# own change of user needs a sudo that Debian 12's refuses, and a second user could not enter the
+# folder it mounts to shuffle the file order: the user changes between the two builds here instead.
+first="$WORK/first"
+mkdir -p "$first" "$WORK/control/source-root"
+tar -C "$first" -xzf "$WORK/from-clone/$tarball"
+as_other_user=()
+if [ "$(id -u)" -eq 0 ]; then
+  chown -R nobody:nogroup "$first"
+  as_other_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups --reset-env)
+  echo "first build of $name, as nobody"
+else
+  echo "first build of $name, as $(id -un) (the user is varied only when the test runs as root)"
+fi
+if ! (cd "$first" && "${as_other_user[@]}" bash "$source_name/scripts/dist.sh" release >"$WORK/first.log" 2>&1); then
+  tail -n 40 "$WORK/first.log"
+  echo "FAIL the first build"
   exit 1
 fi
+cp -r "$first/release" "$WORK/control/source-root/"
 
-bash "$ROOT/scripts/dist.sh" "$HERE" "$WORK/dist-here" >/dev/null || exit 1
-bash "$ROOT/scripts/dist.sh" "$BUILD" "$WORK/dist-elsewhere" >/dev/null || exit 1
-zip_name=$(cd "$WORK/dist-here" && ls -- *.zip)
-echo "zip $zip_name"
-cat "$WORK/dist-here/SHA256SUMS"
-check "the two zips are the same, byte for byte" cmp -s "$WORK/dist-here/$zip_name" "$WORK/dist-elsewhere/$zip_name"
-check "and so are the two SHA256SUMS" cmp -s "$WORK/dist-here/SHA256SUMS" "$WORK/dist-elsewhere/SHA256SUMS"
-if [ "$failures" -gt 0 ]; then
-  # Which files differ, and where.
-  for side in here elsewhere; do
-    mkdir "$WORK/unpacked-$side"
-    (cd "$WORK/unpacked-$side" && unzip -q "$WORK/dist-$side/$zip_name")
+mkdir "$WORK/archive"
+cp "$WORK/from-clone/$tarball" "$WORK/archive/"
+# The number of processors stays: a build on one would take twice as long, and ninja's order of
+# work changes no byte.
+echo "reprotest: the second build, varied, compared with the first"
+reprotest --verbosity 0 --store-dir "$WORK/store" --control-build "$WORK/control" --min-cpus "$(nproc)" \
+  --vary=-num_cpus --vary=-user_group -s "$WORK/archive" \
+  "tar -xzf $tarball && bash $source_name/scripts/dist.sh release" 'release/*' >"$WORK/reprotest.log" 2>&1
+status=$?
+check "reprotest: the two builds are the same, byte for byte (exit $status)" test "$status" -eq 0
+[ "$status" -eq 0 ] || tail -n 200 "$WORK/reprotest.log"
+
+control="$WORK/control/source-root/release"
+experiment="$WORK/store/experiment-1/source-root/release"
+zip="$name-windows-x64.zip"
+if [ -f "$control/SHA256SUMS" ]; then
+  cat "$control/SHA256SUMS"
+  check "the archive rebuilt from the unpacked archive is the one from the clone" \
+    cmp -s "$WORK/from-clone/$tarball" "$control/$tarball"
+  check "SHA256SUMS holds the three files' checksums" \
+    bash -c 'cd "$1" && sha256sum --quiet -c SHA256SUMS && test "$(wc -l <SHA256SUMS)" -eq 3' _ "$control"
+  # What a player unpacks: one folder, the programs, the README and the licence, in that order.
+  listing=$(unzip -Z1 "$control/$zip" | tr '\n' ' ')
+  check "the zip holds $listing" test "$listing" = "$name/Vorlint.exe $name/stackem-practice.exe $name/vorlint-inspect.exe $name/README.txt $name/LICENSE.txt "
+  buildinfo="$control/$name.buildinfo"
+  check "the buildinfo records the zip's checksum" grep -q "^ $(sha256sum "$control/$zip" | cut -d' ' -f1) [0-9]* $zip\$" "$buildinfo"
+  for package in g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev zip cmake ninja-build; do
+    check "the buildinfo gives the version of $package" grep -q "^ $package (= $(dpkg-query -W -f='${Version}' "$package")),\?\$" "$buildinfo"
   done
-  (cd "$WORK/unpacked-here" && find . -type f | sort) | while read -r file; do
-    cmp "$WORK/unpacked-here/$file" "$WORK/unpacked-elsewhere/$file" >/dev/null 2>&1 ||
-      echo "  $file differs at $(cmp -l "$WORK/unpacked-here/$file" "$WORK/unpacked-elsewhere/$file" 2>&1 | wc -l) bytes"
-  done
+else
+  echo "FAIL the first build left no release"
+  failures=$((failures + 1))
+  tail -n 60 "$WORK/reprotest.log"
 fi
-# Neither folder's path is written into a program.
-for program in Vorlint.exe stackem-practice.exe vorlint-inspect.exe; do
-  check "$program holds no build path" bash -c '! grep -qaF -e "$1" -e "$2" -e "$3" "$4"' _ "$ROOT" "$WORK" \
-    "$(cd "$HERE" && pwd)" "$HERE/$program"
-done
-# What a player unpacks: one folder, the programs, the README and the licence, in that order.
-expected="Vorlint-$(cat "$HERE/version.txt")"
-listing=$(unzip -Z1 "$WORK/dist-here/$zip_name" | tr '\n' ' ')
-check "the zip holds $listing" test "$listing" = "$expected/Vorlint.exe $expected/stackem-practice.exe $expected/vorlint-inspect.exe $expected/README.txt $expected/LICENSE.txt "
-check "SHA256SUMS holds the zip's checksum" bash -c 'cd "$1" && sha256sum --quiet -c SHA256SUMS' _ "$WORK/dist-here"
+[ -f "$experiment/$zip" ] && echo "varied build: $(sha256sum "$experiment/$zip")"
 
 echo "$failures failed"
 [ "$failures" -eq 0 ]

@@ -401,10 +401,11 @@ void Chaos::CheckInvariants() {
   if (!program_) return;
   const Main& main = program_->main();
   const bool clockOn = desktop_.TimerOn(static_cast<int>(TimerId::Timer3));
-  const bool pollOn = desktop_.TimerOn(static_cast<int>(TimerId::Timer4));
-  if (main.IsRunning() != clockOn || main.IsRunning() != pollOn) {
+  // The Ctrl look: the keyboard hook in, or the fast look that stands in while it is missing.
+  const bool ctrlWatched = desktop_.CtrlHookIn() || desktop_.TimerOn(sim::SimProgram::kFastCtrlLookTimer);
+  if (main.IsRunning() != clockOn || main.IsRunning() != ctrlWatched) {
     ++summary_.faults;
-    Fault("the running time and the Ctrl poll do not follow the run state");
+    Fault("the running time and the Ctrl look do not follow the run state");
   }
 }
 

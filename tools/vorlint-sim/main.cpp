@@ -87,7 +87,7 @@ const char* const kUsage =
     "    cursor   clicks and drags after which the cursor was not put back\n"
     "    faults   exceptions that escaped the program, faults its fault trap caught, and broken\n"
     "             invariants (a Ctrl press while running not pausing within one poll; the\n"
-    "             running time or the Ctrl poll out of step with the run state)\n"
+    "             running time or the Ctrl look out of step with the run state)\n"
     "  Exit 0 when all four are zero, else 1.\n"
     "\n"
     "usage: vorlint-sim --compare [--games N] [--seed S] [--jobs J] [--moves M] [--plot FILE.png]\n"
