@@ -143,7 +143,7 @@ void BM_PlannerDecision(benchmark::State& state, const std::string& name) {
     for (const ReadyBoard& board : boards)
       for (const bool warning : {false, true}) {
         const auto start = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(FindPlannedMove(board, warning));
+        benchmark::DoNotOptimize(FindPlannedMove(board, RowOutlook{.warned = warning}));
         ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
       }
   }

@@ -157,7 +157,8 @@ bool AnyFull(const Heights& heights) {
 
 }  // namespace
 
-BestMove FindPlannedMove(const ReadyBoard& board, bool rowWarning, const PlanWeights& w) {
+BestMove FindPlannedMove(const ReadyBoard& board, const RowOutlook& outlook, const PlanWeights& w) {
+  const bool rowWarning = outlook.warned;
   const SimBoard base = FromBoard(board);
 
   // Every first move, valued by its clears and the board it leaves. Without a verdict (a board

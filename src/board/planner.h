@@ -7,6 +7,7 @@
 #include "board/board.h"
 #include "board/move_finder.h"
 #include "board/plan_evaluation.h"
+#include "board/row_pace.h"
 
 namespace vorlint {
 
@@ -15,8 +16,8 @@ namespace vorlint {
 inline constexpr int kPlanBeam = 14;
 inline constexpr int kPlanRowSamples = 4;
 
-// The planner's move for `board`, with the outcome that SimulateMove gives it. `rowWarning`: the
-// screen says that a row rises after this move, which must then leave every column room.
-BestMove FindPlannedMove(const ReadyBoard& board, bool rowWarning, const PlanWeights& weights = kPlanWeights);
+// The planner's move for `board`, with the outcome that SimulateMove gives it. `rows`: what is
+// known of the next rows; when a row rises after this move, the move must leave every column room.
+BestMove FindPlannedMove(const ReadyBoard& board, const RowOutlook& rows, const PlanWeights& weights = kPlanWeights);
 
 }  // namespace vorlint

@@ -23,8 +23,8 @@ bool StandsStill(Desktop& desktop, const GameScreen& screen, const ReadyBoard& f
 }
 }  // namespace
 
-BestMove ChooseFoundMove(const ReadyBoard& board, bool) { return FindBestMove(board); }
-BestMove ChoosePlannedMove(const ReadyBoard& board, bool rowWarning) { return FindPlannedMove(board, rowWarning); }
+BestMove ChooseFoundMove(const ReadyBoard& board, const RowOutlook&) { return FindBestMove(board); }
+BestMove ChoosePlannedMove(const ReadyBoard& board, const RowOutlook& rows) { return FindPlannedMove(board, rows); }
 
 std::optional<ReadyBoard> ReadBoard(const GameScreen& screen, Form& form, MouseActuation& mouse, bool& rowWarning) {
   BoardLook look = LookAtBoard(screen);
@@ -89,7 +89,7 @@ bool PlayBoard(Desktop& desktop, const GameScreen& screen, int32_t stepDelay, Bo
       break;
     case BoardCall::Play: break;
   }
-  const BestMove move = choose(*board, rowWarning);
+  const BestMove move = choose(*board, watch.LookedAt(*board, rowWarning, desktop.TickCount()));
   if (PlayMove(move, rowWarning, stepDelay, screen.place, form, mouse, random, onGame))
     watch.Dragged(*board, move.column, move.row, move.targetColumn, rowWarning, desktop.TickCount());
   else

@@ -8,6 +8,7 @@
 #include "base/random_source.h"
 #include "board/board.h"
 #include "board/move_finder.h"
+#include "board/row_pace.h"
 #include "input/mouse_actuation.h"
 #include "ports/desktop.h"
 #include "tracking/board_watch.h"
@@ -16,12 +17,13 @@
 
 namespace vorlint {
 
-// How the move for a board is chosen; `rowWarning`: the screen says a row rises after it.
-using MoveChooser = BestMove (*)(const ReadyBoard& board, bool rowWarning);
+// How the move for a board is chosen; `rows`: what the screen and the rows seen so far tell of the
+// next rows (the warning light, the pace).
+using MoveChooser = BestMove (*)(const ReadyBoard& board, const RowOutlook& rows);
 // The move finder's rule: the biggest clear now, else the fewest groups.
-BestMove ChooseFoundMove(const ReadyBoard& board, bool rowWarning);
+BestMove ChooseFoundMove(const ReadyBoard& board, const RowOutlook& rows);
 // The planner's choice (see board/planner.h).
-BestMove ChoosePlannedMove(const ReadyBoard& board, bool rowWarning);
+BestMove ChoosePlannedMove(const ReadyBoard& board, const RowOutlook& rows);
 
 // The reader's phase. Returns the playable board, or nothing when the step ends here: with the
 // reader's status shown and a short wait, or because the run was stopped meanwhile.

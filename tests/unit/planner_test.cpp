@@ -49,13 +49,13 @@ TEST(Planner, PlaysLegalMovesWithTheirOutcomesAndAvoidsAnOverflowWhenItCan) {
     const int kinds = i % 3 == 0 ? 4 : 7;
     const ReadyBoard board = fixtures::RandomBoard(rng, kinds, i % 2 == 0 ? 8 : 3, false);
     for (const bool warning : {false, true}) {
-      const BestMove move = FindPlannedMove(board, warning);
+      const BestMove move = FindPlannedMove(board, RowOutlook{.warned = warning});
       const BestMove found = FindBestMove(board);
       ASSERT_EQ(move.Found(), found.Found());
       if (!move.Found()) continue;
       ASSERT_TRUE(Legal(board, move)) << move.column << "," << move.row << " to " << move.targetColumn;
       EXPECT_EQ(move.outcome, SimulateMove(board, move.column, move.row, move.targetColumn));
-      EXPECT_EQ(FindPlannedMove(board, warning), move) << "the same board, the same choice";
+      EXPECT_EQ(FindPlannedMove(board, RowOutlook{.warned = warning}), move) << "the same board, the same choice";
       if (warning && SomeMoveKeepsRoom(board)) {
         crowded += LeavesFullColumn(board, found.column, found.row, found.targetColumn) ? 1 : 0;
         EXPECT_FALSE(LeavesFullColumn(board, move.column, move.row, move.targetColumn));
