@@ -67,6 +67,14 @@ std::vector<Color> BoardReferenceColors() {
   return colors;
 }
 
+bool ShowsTileAt(const GameScreen& screen, BoardCell cell, TileKind kind) {
+  if (!ShowsDifficulty(screen)) return false;
+  const TileReferences references = screen.colors == nullptr ? SrgbTileReferences() : ReferencesFor(ShownPalette(screen));
+  const CellSight sight = ClassifyCell(SamplesAtPoint(screen, CellSampleA(cell.column, cell.row)),
+                                       SamplesAtPoint(screen, CellSampleB(cell.column, cell.row)), references);
+  return !sight.between && sight.kind == kind;
+}
+
 BoardLook LookAtBoard(const GameScreen& screen) {
   BoardLook look;
   if (!ShowsDifficulty(screen)) {

@@ -49,6 +49,11 @@ bool ShowsDifficulty(const GameScreen& screen);
 // Pure reading of the captured image: two samples per cell and the two marker points.
 BoardLook LookAtBoard(const GameScreen& screen);
 
+// Whether the capture still shows the board taking moves (the difficulty marker) with a tile of
+// `kind` in `cell`: what a drag checks just before it presses there, for a game that changes the
+// board on its own (a row risen meanwhile, the level over).
+bool ShowsTileAt(const GameScreen& screen, BoardCell cell, TileKind kind);
+
 // Whether the difficulty marker shows its colour within the wider `tolerance`, and most cells of
 // the bottom row (where tiles always lie during a game) show a tile's colour within it: the screen
 // resembles a board, whether or not its colours are right. (The row-warning point does not count:

@@ -90,7 +90,14 @@ bool PlayBoard(Desktop& desktop, const GameScreen& screen, int32_t stepDelay, Bo
     case BoardCall::Play: break;
   }
   const BestMove move = choose(*board, watch.LookedAt(*board, rowWarning, desktop.TickCount()));
-  if (PlayMove(move, rowWarning, stepDelay, screen.place, form, mouse, random, onGame))
+  // Just before the press the game must still show the tile there: a game that raises rows on a
+  // clock may have changed the board meanwhile, or ended the level.
+  const BoardCell pressed{move.column, move.row};
+  const TileKind kind = move.Found() ? board->board.At(move.column, move.row) : kEmpty;
+  const PressCheck onTile = [&](Point at) {
+    return onGame(at) && ShowsTileAt(CaptureBeforePress(desktop, screen.place, screen.colors, pressed), pressed, kind);
+  };
+  if (PlayMove(move, rowWarning, stepDelay, screen.place, form, mouse, random, onTile))
     watch.Dragged(*board, move.column, move.row, move.targetColumn, rowWarning, desktop.TickCount());
   else
     watch.Forget();

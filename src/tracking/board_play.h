@@ -42,7 +42,9 @@ bool PlayMove(const BestMove& move, bool rowWarning, int32_t stepDelay, const Ga
 // board the last drag should leave, at once; else only if a second capture kSecondLookMs later
 // shows the same. While the game leaves the last drag unanswered it shows kNotRespondingCaption
 // and waits the step's pace instead.
-// `choose` picks the move. Returns whether the board read (the reader found it playable).
+// `choose` picks the move; just before the press the step looks again at the tile pressed and
+// drags only if the game still shows it on a board in play. Returns whether the board read (the
+// reader found it playable).
 bool PlayBoard(Desktop& desktop, const GameScreen& screen, int32_t stepDelay, BoardWatch& watch, Form& form,
                MouseActuation& mouse, RandomSource& random, const PressCheck& onGame,
                MoveChooser choose = &ChooseFoundMove);

@@ -92,10 +92,8 @@ int32_t RowsPerBand(const DisplayScale& scale) {
   return 1;
 }
 
-}  // namespace
-
-ImageParts GamePartsAt(const GamePlace& place) {
-  const ImageParts& page = Layouts().parts[static_cast<size_t>(RowsPerBand(place.scale))];
+// The screen parts that show the page parts `page` of the game at `place`.
+ImageParts OnScreen(const ImageParts& page, const GamePlace& place) {
   const Rect area = GameArea(place);
   ImageParts parts;
   for (int32_t i = 0; i < page.count; ++i) {
@@ -110,6 +108,12 @@ ImageParts GamePartsAt(const GamePlace& place) {
   return parts;
 }
 
+}  // namespace
+
+ImageParts GamePartsAt(const GamePlace& place) {
+  return OnScreen(Layouts().parts[static_cast<size_t>(RowsPerBand(place.scale))], place);
+}
+
 Image CaptureGameParts(Desktop& desktop, const GamePlace& place) {
   const ImageParts parts = GamePartsAt(place);
   const Rect area = GameArea(place);
@@ -118,6 +122,14 @@ Image CaptureGameParts(Desktop& desktop, const GamePlace& place) {
 
 GameScreen CaptureGame(Desktop& desktop, const GamePlace& place, const ShownColors* colors) {
   return GameScreen{CaptureGameParts(desktop, place), place, colors};
+}
+
+GameScreen CaptureBeforePress(Desktop& desktop, const GamePlace& place, const ShownColors* colors, BoardCell cell) {
+  ImageParts page;
+  Cover(page, kDifficultyPoint);
+  Cover(page, CellSampleA(cell.column, cell.row));
+  Cover(page, CellSampleB(cell.column, cell.row));
+  return GameScreen{desktop.CaptureParts(GameArea(place), OnScreen(page, place)), place, colors};
 }
 
 }  // namespace vorlint

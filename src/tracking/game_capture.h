@@ -6,6 +6,7 @@
 #pragma once
 
 #include "base/image.h"
+#include "board/board.h"
 #include "ports/desktop.h"
 #include "vision/game_screen.h"
 
@@ -20,5 +21,9 @@ ImageParts GamePartsAt(const GamePlace& place);
 Image CaptureGameParts(Desktop& desktop, const GamePlace& place);
 // The same, compared with the references as `colors` has them (none: the game's own colours).
 GameScreen CaptureGame(Desktop& desktop, const GamePlace& place, const ShownColors* colors);
+
+// Only the difficulty marker and the samples of `cell`: what a drag looks at again just before it
+// presses there (see ShowsTileAt).
+GameScreen CaptureBeforePress(Desktop& desktop, const GamePlace& place, const ShownColors* colors, BoardCell cell);
 
 }  // namespace vorlint

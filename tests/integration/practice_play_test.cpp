@@ -115,6 +115,20 @@ TEST(PracticePlay, CtrlStopsAllInput) {
   EXPECT_FALSE(desktop.ButtonDown());
 }
 
+// Rows on a clock change the board while the program moves the mouse, and may end a game: just
+// before its press it looks again, and never presses where the tile it chose no longer is.
+TEST(PracticePlay, RowsOnAClockBringNoStrayPress) {
+  simrun::RunOptions o;
+  o.games = 10;
+  o.seed = 12;
+  o.pose.game.rules.rowSeconds = 3;
+  const simrun::RunSummary s = simrun::RunPracticeGames(o);
+  EXPECT_EQ(s.games, 10);
+  EXPECT_GT(s.moves, 200);
+  EXPECT_EQ(s.stray, 0);
+  EXPECT_TRUE(s.violations.empty());
+}
+
 // The comparison is fair: with the Planner's side switched to the move finder's rule, both sides
 // play the same games to the same end, whichever thread plays them.
 TEST(Compare, WithTheMoveFindersRuleOnBothSidesEveryGameEndsAlike) {
