@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <string>
 
 #include "board/board_after_move.h"
 #include "board/planner.h"
@@ -63,6 +64,24 @@ TEST(Planner, PlaysLegalMovesWithTheirOutcomesAndAvoidsAnOverflowWhenItCan) {
     }
   }
   EXPECT_GT(crowded, 0) << "some boards where the move finder's move would overflow";
+}
+
+// Four hens on four dogs, a lone hen and a lone dog beside them. The hen clears the hens now and
+// leaves nothing ready. The dog laid on the hens first clears nothing but holds a chain ready: the
+// hen then clears the hens, the dog falls beside the dogs, and they clear after them.
+TEST(Planner, PrefersABoardWithAChainReadyToOneThatClearsMoreNowButLeavesNone) {
+  std::string text;
+  for (int row = 1; row <= 8; ++row) text += "..........\n";
+  const ReadyBoard board = BoardFrom(text + "1111......\n2222312...\n");
+  const auto bestAfter = [&](const BestMove& m) {
+    return FindBestMove(AcceptBoard(BoardAfterMove(board, m.column, m.row, m.targetColumn), BoardCell{-1, 0}).ready);
+  };
+  const BestMove found = FindBestMove(board);
+  const BestMove planned = FindPlannedMove(board, RowOutlook{});
+  EXPECT_EQ(found.outcome.cleared, 5);
+  EXPECT_EQ(bestAfter(found).outcome.chainSteps, 1) << "nothing held ready";
+  EXPECT_EQ(planned.outcome.cleared, 0) << planned.column << "," << planned.row << " to " << planned.targetColumn;
+  EXPECT_EQ(bestAfter(planned).outcome.chainSteps, 2) << "a chain held ready";
 }
 
 }  // namespace
