@@ -4,13 +4,12 @@
 
 namespace vorlint {
 
-PlanEvaluation::PlanEvaluation(const PlanWeights& weights, float movesPerRow, int32_t tiles) : w(weights) {
+PlanEvaluation::PlanEvaluation(const PlanWeights& weights, int32_t tiles) : w(weights) {
   const float calm = std::clamp((weights.calmTiles - static_cast<float>(tiles)) / weights.calmRange + 1, 0.0f, 1.0f);
   perChainTile_ = weights.perChainTile + calm * weights.chainBonus;
   readyShare_ = calm * weights.perReadyChain;
-  const float rowsSoon = movesPerRow > 0 ? weights.soonMoves / movesPerRow : 0;
   for (int32_t height = 0; height <= kBoardSize; ++height) {
-    const float over = static_cast<float>(height) + rowsSoon - static_cast<float>(w.safeHeight);
+    const float over = static_cast<float>(height - w.safeHeight);
     excess_[static_cast<size_t>(height)] = over > 0 ? over * over : 0;
   }
 }

@@ -21,8 +21,6 @@ struct PlanWeights {
   int32_t safeHeight = 6;       // columns up to this height cost nothing
   float perExcessSquare = -0.6f;  // per column: the square of its height above safeHeight
   float perFullColumn = -25.0f;   // a column without room: the next row overflows it
-  // The rows expected over this many moves count in every column's height.
-  float soonMoves = 0.0f;
   // A chain held ready: what clearing a group of four would set off, valued as clears, times this.
   float perReadyChain = 1.5f;
   // Chains are worth waiting for while the board is calm: with fewer than calmTiles tiles on it
@@ -41,16 +39,15 @@ inline constexpr PlanWeights kPlanWeights{};
 struct PlanFeatures {
   int32_t tiles = 0;
   int32_t groups = 0;
-  float excessSquares = 0;  // sum over columns of max(0, height + rows soon - safeHeight)^2
+  float excessSquares = 0;  // sum over columns of max(0, height - safeHeight)^2
   int32_t fullColumns = 0;
 };
 
-// The valuation of boards in one search: the weights, the rows expected soon after any board it
-// values (`movesPerRow` 0: the pace is not known, and none are counted), and how calm the board
-// of `tiles` tiles that the search starts from is.
+// The valuation of boards in one search: the weights, and how calm the board of `tiles` tiles that
+// the search starts from is.
 class PlanEvaluation {
  public:
-  PlanEvaluation(const PlanWeights& weights, float movesPerRow, int32_t tiles);
+  PlanEvaluation(const PlanWeights& weights, int32_t tiles);
 
   // The squared excess of one column of `height` tiles (0..10).
   float ExcessSquare(int32_t height) const { return excess_[static_cast<size_t>(height)]; }

@@ -212,7 +212,7 @@ class QuietMoves {
 class PlanSearch {
  public:
   PlanSearch(const SimBoard& base, const RowOutlook& outlook, const PlanWeights& weights)
-      : eval_(weights, outlook.movesPerRow, TileCount(base)), rowsAfter_(RowsAfterMoves(outlook)), root_(&base),
+      : eval_(weights, TileCount(base)), rowsAfter_(RowsAfterMoves(outlook)), root_(&base),
         rootCaught_(base.HoldsClearingGroup()) {
     RowDraws draws(base);
     for (int move = 1; move <= kPlanDepth; ++move) {
