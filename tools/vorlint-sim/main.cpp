@@ -222,10 +222,12 @@ int main(int argc, char** argv) {
   // The practice game's own options that set how it poses as a browser and its rules, read as it
   // reads them.
   std::vector<std::string> poseArgs;
+  std::string poseError;  // what the practice game says is wrong with them
   const auto addPose = [&](std::initializer_list<std::string> args) {
     poseArgs.insert(poseArgs.end(), args);
     const vorlint::practice::ParsedOptions parsed = vorlint::practice::ParsePracticeOptions(poseArgs);
     if (parsed.options) o.pose = *parsed.options;
+    poseError = parsed.error;
     return parsed.options.has_value();
   };
   for (int i = 1; i < argc; ++i) {
@@ -319,7 +321,10 @@ int main(int argc, char** argv) {
       return kBadInput;
     }
     if (!ok) {
-      std::cerr << "vorlint-sim: bad value \"" << value << "\" for " << name << "\n" << kUsage;
+      if (!poseError.empty())
+        std::cerr << "vorlint-sim: " << poseError << "\n" << kUsage;
+      else
+        std::cerr << "vorlint-sim: bad value \"" << value << "\" for " << name << "\n" << kUsage;
       return kBadInput;
     }
   }
