@@ -80,13 +80,22 @@ Board BoardAfterMove(const ReadyBoard& ready, int32_t column, int32_t row, int32
   return board;
 }
 
-bool IsRowRisenOn(const Board& seen, const Board& board) {
-  for (int32_t c = 1; c <= kBoardSize; ++c) {
-    if (board.At(c, 1) != kEmpty || seen.At(c, kBoardSize) == kEmpty) return false;
-    for (int32_t r = 1; r < kBoardSize; ++r)
-      if (seen.At(c, r) != board.At(c, r + 1)) return false;
+bool IsRowRisenOn(const Board& seen, const Board& board) { return RowsRisenOn(seen, board) == 1; }
+
+int RowsRisenOn(const Board& seen, const Board& board) {
+  for (int32_t rows = 0; rows < kBoardSize; ++rows) {
+    bool risen = true;
+    for (int32_t c = 1; c <= kBoardSize && risen; ++c) {
+      for (int32_t r = 1; r <= kBoardSize && risen; ++r) {
+        // Row r shows what stood `rows` rows lower, or a new tile where that lay below the board.
+        risen = r + rows <= kBoardSize ? seen.At(c, r) == board.At(c, r + rows) : seen.At(c, r) != kEmpty;
+        // Nothing was pushed out at the top.
+        if (r <= rows) risen = risen && board.At(c, r) == kEmpty;
+      }
+    }
+    if (risen) return rows;
   }
-  return true;
+  return -1;
 }
 
 }  // namespace vorlint

@@ -15,4 +15,8 @@ Board BoardAfterMove(const ReadyBoard& board, int32_t column, int32_t row, int32
 // in every column of the bottom row. A board whose top row is taken has no room for a new row.
 bool IsRowRisenOn(const Board& seen, const Board& board);
 
+// How many new rows `seen` shows under `board` (0 when it is `board` itself), or -1 when it is
+// not `board` with rows risen under it.
+int RowsRisenOn(const Board& seen, const Board& board);
+
 }  // namespace vorlint

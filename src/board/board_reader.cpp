@@ -74,9 +74,11 @@ TileReferences ReferencesOf(const GameScreen& screen) {
 }
 }  // namespace
 
-CellSight SightOfCell(const GameScreen& screen, BoardCell cell) {
-  return ClassifyCell(SamplesAtPoint(screen, CellSampleA(cell.column, cell.row)),
-                      SamplesAtPoint(screen, CellSampleB(cell.column, cell.row)), ReferencesOf(screen));
+bool ShowsTileAt(const GameScreen& screen, BoardCell cell, TileKind kind) {
+  if (!ShowsDifficulty(screen)) return false;
+  const CellSight sight = ClassifyCell(SamplesAtPoint(screen, CellSampleA(cell.column, cell.row)),
+                                       SamplesAtPoint(screen, CellSampleB(cell.column, cell.row)), ReferencesOf(screen));
+  return !sight.between && sight.kind == kind;
 }
 
 BoardLook LookAtBoard(const GameScreen& screen) {

@@ -50,8 +50,11 @@ bool ShowsDifficulty(const GameScreen& screen);
 // Pure reading of the captured image: two samples per cell and the two marker points.
 BoardLook LookAtBoard(const GameScreen& screen);
 
-// What the capture shows in one cell, judged as LookAtBoard judges every cell.
-CellSight SightOfCell(const GameScreen& screen, BoardCell cell);
+// Whether the capture still shows the board taking moves (the difficulty marker) with a tile of
+// `kind` in `cell`, judged as LookAtBoard judges every cell: what a press looks at again (see
+// DecisionLook), for a game that changes the board on its own (a row risen meanwhile, the level
+// over) or a page that moved in its window.
+bool ShowsTileAt(const GameScreen& screen, BoardCell cell, TileKind kind);
 
 // Whether the difficulty marker shows its colour within the wider `tolerance`, and most cells of
 // the bottom row (where tiles always lie during a game) show a tile's colour within it: the screen

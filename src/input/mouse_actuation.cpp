@@ -22,7 +22,8 @@ InputResult MouseActuation::ClickAt(int32_t x, int32_t y, int32_t settle, const 
   return InputResult::Done;
 }
 
-InputResult MouseActuation::Drag(Point from, Point to, int32_t pause, const PressCheck& mayPress) {
+InputResult MouseActuation::Drag(Point from, Point to, int32_t pause, const PressCheck& mayPress,
+                                 const PressCheck& mayRelease) {
   // Every way out, a fault raised by a handler inside a wait among them, leaves the button up
   // and the cursor back.
   struct Guard {
@@ -48,7 +49,7 @@ InputResult MouseActuation::Drag(Point from, Point to, int32_t pause, const Pres
   WaitMs(pause);
   // Asked again before the release: the stack is let go where it was lifted (cancelled), not
   // dropped on a game that is no longer where the step saw it.
-  const bool stillThere = mayPress(to);
+  const bool stillThere = mayRelease(to);
   if (!stillThere) desktop_.SetCursorPos(from);
   guard.pressed = !desktop_.LeftButtonUp();  // a refused release is tried once more on the way out
   if (guard.pressed) return InputResult::Refused;

@@ -36,10 +36,11 @@ class MouseActuation {
   // the whole drag, so that ending the process inside one of its waits releases the button and
   // puts the cursor back. Withheld when `mayPress`, asked after the wait before the press, says
   // no, or when the cursor is no longer at `from` then (the user moved it): the cursor goes back
-  // without a press. `mayPress` is asked again at `to` before the release: when it says no, the
+  // without a press. `mayRelease` is asked at `to` before the release: when it says no, the
   // button is let go back at `from` (Withheld). Refused when the system refused the press or the
   // release: the drag ends there, with the button up and the cursor back.
-  [[nodiscard]] InputResult Drag(Point from, Point to, int32_t pause, const PressCheck& mayPress);
+  [[nodiscard]] InputResult Drag(Point from, Point to, int32_t pause, const PressCheck& mayPress,
+                                 const PressCheck& mayRelease);
   // Waits `duration` milliseconds, pumping messages at least once; ends at once when stopped.
   void WaitMs(int32_t duration);
 

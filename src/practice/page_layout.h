@@ -94,7 +94,8 @@ constexpr PagePoint kSampleB = {35, 8};
 // Shown while a game is on.
 constexpr PagePoint kDifficultyPoint = {710, 11};
 constexpr Pixel kDifficultyColor = Rgb(205, 155, 82);
-// Shows this colour, except on the move before a new row rises.
+// Shows this colour, except on the move before a new row rises (or shortly before it, when rows
+// rise on a clock).
 constexpr PagePoint kRowWarningPoint = {33, 387};
 constexpr Pixel kRowCalmColor = Rgb(209, 176, 118);
 constexpr Pixel kRowWarningColor = Rgb(214, 48, 36);

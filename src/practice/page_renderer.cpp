@@ -228,7 +228,8 @@ void DrawBoard(PageCanvas& canvas, const Scene& scene) {
   canvas.Fill({696, 3, 792, 25}, scene.levelOver ? kTopBar : kDifficultyColor);
   canvas.Text(724, 8, 1, kBrown, "LEVEL " + std::to_string(scene.level));
 
-  // The row gauge: calm, or the warning colour when the next move brings a row.
+  // The row gauge: calm, or the warning colour when the next move brings a row (on a clock, for
+  // the last third of the time between rows); below it the moves, or seconds, to the row.
   canvas.Text(10, 352, 1, kLabel, "NEXT ROW");
   canvas.Fill({12, 368, 56, 408}, kGridFrame);
   canvas.Fill({14, 370, 54, 406}, scene.rowWarning ? kRowWarningColor : kRowCalmColor);

@@ -101,7 +101,21 @@ void PracticeGame::Show(Screen screen) {
 
 void PracticeGame::Advance(int64_t now) {
   if (now <= now_) return;
+  // Rows on a clock rise each at its moment, whatever else happens meanwhile.
+  while (RowClockRuns() && now_ + (RowPeriodMs() - rowClockMs_) <= now) {
+    now_ += RowPeriodMs() - rowClockMs_;
+    EndPlayedPhases();
+    rowClockMs_ = 0;
+    RiseOnClock();
+  }
+  const std::pair<bool, int> gauge{RowWarning(), RowGaugeCount()};
+  if (RowClockRuns()) rowClockMs_ += now - now_;
   now_ = now;
+  if (std::pair<bool, int>{RowWarning(), RowGaugeCount()} != gauge) ++version_;
+  EndPlayedPhases();
+}
+
+void PracticeGame::EndPlayedPhases() {
   if (phases_.empty()) return;
   int64_t end = phasesStart_;
   for (const Phase& p : phases_) end += p.duration;
@@ -236,6 +250,7 @@ void PracticeGame::StartGameOn(const PracticeBoard& board) {
 void PracticeGame::NewLevel(int minHeight, int maxHeight) {
   levelCleared_ = levelChain_ = levelStars_ = levelSpecials_ = 0;
   movesSinceRow_ = 0;
+  rowClockMs_ = 0;
   random_ = PracticeRandom(LevelSeed(settings_.seed, game_, level_, settings_.level));
   phases_.clear();
   afterPhases_.reset();
@@ -253,7 +268,7 @@ void PracticeGame::NewLevel(int minHeight, int maxHeight) {
       const uint8_t below = row < kRows ? board_.At(col, row + 1).kind : 0;
       const uint8_t left = col > 1 ? board_.At(col - 1, row).kind : 0;
       if (board_.FindClear().count != 0)
-        for (uint8_t kind = 1; kind <= kAnimalKinds; ++kind)
+        for (uint8_t kind = 1; kind <= settings_.rules.kinds; ++kind)
           if (kind != below && kind != left) {
             t.kind = kind;
             break;
@@ -268,7 +283,8 @@ Tile PracticeGame::RandomTile() {
     t.kind = kStar;
     return t;
   }
-  t.kind = static_cast<uint8_t>(1 + random_.Below(kAnimalKinds));
+  t.kind = static_cast<uint8_t>(1 + random_.Below(settings_.rules.kinds));
+  if (t.kind == kStar) return t;  // the seventh kind is the star's
   if (random_.OneIn(kSpecialOdds)) t.variant = random_.OneIn(2) ? Variant::Bomb : Variant::Ice;
   t.markAtB = random_.OneIn(2);
   return t;
@@ -290,8 +306,46 @@ bool PracticeGame::HasMove() const {
   return false;
 }
 
-int PracticeGame::RowInterval() const { return std::max(3, 8 - level_); }
-int PracticeGame::LevelTarget() const { return 20 + 10 * level_; }
+int PracticeGame::RowInterval() const {
+  return settings_.rules.rowEvery > 0 ? settings_.rules.rowEvery : std::max(3, 8 - level_);
+}
+int PracticeGame::LevelTarget() const {
+  return settings_.rules.levelTiles > 0 ? settings_.rules.levelTiles : 20 + 10 * level_;
+}
+
+bool PracticeGame::RowWarning() const {
+  if (settings_.rules.rowSeconds > 0) return 3 * (RowPeriodMs() - rowClockMs_) <= RowPeriodMs();
+  return movesSinceRow_ == RowInterval() - 1;
+}
+
+int PracticeGame::RowGaugeCount() const {
+  if (settings_.rules.rowSeconds > 0) return static_cast<int>((RowPeriodMs() - rowClockMs_ + 999) / 1000);
+  return RowInterval() - movesSinceRow_;
+}
+
+bool PracticeGame::RowClockRuns() const {
+  return settings_.rules.rowSeconds > 0 && screen_ == Screen::Board && !afterPhases_;
+}
+
+void PracticeGame::RiseOnClock() {
+  if (phases_.empty()) phasesStart_ = now_;
+  const int64_t clearedBefore = stats_.cleared;
+  const bool alive = RiseRow();
+  // A held tile rises with its column; a rise that clears tiles lets go of it.
+  if (heldCol_ != 0) {
+    if (alive && stats_.cleared == clearedBefore)
+      --heldRow_;
+    else
+      heldCol_ = heldRow_ = hoverCol_ = 0;
+  }
+  if (alive && levelCleared_ >= LevelTarget()) afterPhases_ = Screen::LevelWon;
+  ++version_;
+  if (phases_.empty() && afterPhases_) {
+    const Screen next = *afterPhases_;
+    afterPhases_.reset();
+    Show(next);
+  }
+}
 
 void PracticeGame::AddPhase(Phase phase) {
   if (phase.duration > 0) phases_.push_back(std::move(phase));
@@ -340,7 +394,7 @@ void PracticeGame::PerformDrop(int col, int row, int target) {
   ++gameMoves_;
   ClearCascade();
   bool alive = true;
-  if (++movesSinceRow_ >= RowInterval()) {
+  if (settings_.rules.rowSeconds == 0 && ++movesSinceRow_ >= RowInterval()) {
     movesSinceRow_ = 0;
     alive = RiseRow();
   }
@@ -392,7 +446,7 @@ Scene PracticeGame::SceneNow() const {
   s.lit = blueDialogs_ % 2 == 0 || pointerOnButton_;
   s.level = level_;
   s.score = gameScore_;
-  s.movesToRow = RowInterval() - movesSinceRow_;
+  s.movesToRow = RowGaugeCount();
   s.rowWarning = RowWarning();
   s.levelOver = afterPhases_.has_value();
   s.message = Message();

@@ -36,6 +36,17 @@ std::optional<Screen> ScreenFromName(std::string_view name);
 // more lines its message has.
 const ButtonLook* ButtonFor(Screen screen, size_t messageLines);
 
+// Rules the game can be told to play by instead of its own. Left at their defaults, the game plays
+// as it always has.
+struct RuleOptions {
+  int rowEvery = 0;          // moves between rows; 0: the level's pace, a row every max(3, 8 - level) moves
+  int rowSeconds = 0;        // rows on a clock instead: one every this many seconds on the board; 0: after moves
+  int kinds = kAnimalKinds;  // tiles are of the first `kinds` kinds (4 to 7; the seventh is the star's),
+                             // besides the stars that come at their own odds
+  int levelTiles = 0;        // tiles to clear for a level; 0: 20 + 10 x level
+  friend bool operator==(const RuleOptions&, const RuleOptions&) = default;
+};
+
 struct GameSettings {
   uint64_t seed = 1;
   Screen start = Screen::Title;
@@ -43,6 +54,7 @@ struct GameSettings {
   int32_t animationMs = 240;   // one clear with its fall; a rising row takes half of it
   int64_t firstGame = 0;       // the number of the first game dealt; the next ones count on from it
   int64_t moveLimit = 0;       // a game ends after this many moves, as if a row overflowed; 0: no limit
+  RuleOptions rules{};
 };
 
 // The seed of the tiles of one level of one game: its board, then its rising rows one by one.
@@ -75,7 +87,7 @@ struct Scene {
   bool lit = false;  // the blue buttons in their lit look: every other dialog, and under the pointer
   int level = 1;
   int64_t score = 0;
-  int movesToRow = 0;
+  int movesToRow = 0;  // on the row gauge: moves to the next row, or seconds when rows rise on a clock
   bool rowWarning = false;
   // The level has been won or the game lost, and the board plays out its last clears before the
   // dialog comes: the level badge gives way to a plain one, as the board takes no more moves.
@@ -115,7 +127,9 @@ class PracticeGame {
   Screen screen() const { return screen_; }
   const PracticeBoard& board() const { return board_; }
   int level() const { return level_; }
-  bool RowWarning() const { return movesSinceRow_ == RowInterval() - 1; }
+  // The warning light: lit on the move before a row rises, or, on the clock, for the last third
+  // of the time between rows.
+  bool RowWarning() const;
   const GameStats& stats() const { return stats_; }
   // "summary moves N cleared N stray N games N score N"
   std::string SummaryLine() const;
@@ -137,7 +151,16 @@ class PracticeGame {
   bool RiseRow();
   void EndGame();
   void AddPhase(Phase phase);
+  // Drops the animation once it has played out, bringing up the screen that waited for it.
+  void EndPlayedPhases();
+  // Rows on a clock: whether the clock runs now (on the board, with the level still on), and its
+  // period in milliseconds.
+  bool RowClockRuns() const;
+  int64_t RowPeriodMs() const { return int64_t{settings_.rules.rowSeconds} * 1000; }
+  void RiseOnClock();
   int RowInterval() const;
+  // What the row gauge counts down: moves, or on a clock whole seconds.
+  int RowGaugeCount() const;
   int LevelTarget() const;
   std::vector<std::string> Message() const;
   void Log(const std::string& line) const;
@@ -159,6 +182,7 @@ class PracticeGame {
   int levelStars_ = 0;
   int levelSpecials_ = 0;
   int movesSinceRow_ = 0;
+  int64_t rowClockMs_ = 0;  // time on the board since the last row, when rows rise on a clock
   PracticeBoard board_;
 
   std::vector<Phase> phases_;

@@ -12,6 +12,7 @@ const char* const kPracticeUsage =
     "                        [--profile FILE.icc] [--browser NAME] [--tabs N] [--profile-name NAME]\n"
     "                        [--private] [--toolbar PIXELS] [--maximized] [--position X,Y]\n"
     "                        [--picture FILE.bmp [--origin X,Y]]\n"
+    "                        [--row-every N | --row-seconds S] [--kinds K] [--level-tiles N]\n"
     "  --seed N        the same seed plays the same game (0 to 18446744073709551615)\n"
     "  --title N       the window title of browser 1 to 4 (default 1)\n"
     "  --resume        open on the \"Continue Game\" dialog\n"
@@ -41,7 +42,13 @@ const char* const kPracticeUsage =
     "  --picture FILE  show a screenshot of the game (a 24- or 32-bit BMP) as the page instead of\n"
     "                  playing: the page answers nothing, and the log has a line for every press\n"
     "                  and release (\"press X,Y\", \"release X,Y\", in page pixels)\n"
-    "  --origin X,Y    where the game area's top-left corner is in that screenshot (default 0,0)\n";
+    "  --origin X,Y    where the game area's top-left corner is in that screenshot (default 0,0)\n"
+    "rules other than the game's own:\n"
+    "  --row-every N   a new row every N moves, 1 to 99 (default: every max(3, 8 - level))\n"
+    "  --row-seconds S a new row every S seconds on the board, 1 to 600, instead of after moves;\n"
+    "                  the warning light is lit for the last third of each\n"
+    "  --kinds K       tiles of the first K kinds, 4 to 7 (default 6; the seventh is the star)\n"
+    "  --level-tiles N tiles to clear for a level, 1 to 100000 (default 20 + 10 x level)\n";
 
 namespace {
 
@@ -89,6 +96,21 @@ bool ParsePoint(std::string_view text, int& x, int& y) {
 
 ParsedOptions Fail(std::string message) { return ParsedOptions{std::nullopt, std::move(message)}; }
 
+// The options that set the game's rules: --row-every, --row-seconds, --kinds, --level-tiles.
+bool IsRuleOption(const std::string& name) {
+  return name == "--row-every" || name == "--row-seconds" || name == "--kinds" || name == "--level-tiles";
+}
+
+// Reads one rule option's value; what is wrong with it, or nothing.
+std::string ParseRuleOption(const std::string& name, const std::string& value, RuleOptions& rules) {
+  const auto wants = [&](const char* what) { return name + " needs " + what + ", not \"" + value + "\""; };
+  if (name == "--row-every") return ParseNumber(value, 1, 99, rules.rowEvery) ? "" : wants("a number of moves from 1 to 99");
+  if (name == "--row-seconds")
+    return ParseNumber(value, 1, 600, rules.rowSeconds) ? "" : wants("a number of seconds from 1 to 600");
+  if (name == "--kinds") return ParseNumber(value, 4, 7, rules.kinds) ? "" : wants("a number of kinds from 4 to 7");
+  return ParseNumber(value, 1, 100000, rules.levelTiles) ? "" : wants("a number of tiles from 1 to 100000");
+}
+
 }  // namespace
 
 ParsedOptions ParsePracticeOptions(const std::vector<std::string>& args) {
@@ -110,6 +132,11 @@ ParsedOptions ParsePracticeOptions(const std::vector<std::string>& args) {
     }
     if (name == "--private") {
       o.privateWindow = true;
+      continue;
+    }
+    if (IsRuleOption(name)) {
+      if (i + 1 >= args.size()) return Fail(name + " needs a value");
+      if (std::string problem = ParseRuleOption(name, args[++i], o.game.rules); !problem.empty()) return Fail(problem);
       continue;
     }
     if (name != "--seed" && name != "--title" && name != "--start" && name != "--level" && name != "--animation" &&
@@ -181,6 +208,8 @@ ParsedOptions ParsePracticeOptions(const std::vector<std::string>& args) {
   }
   if (resume && startGiven) return Fail("--resume and --start cannot be used together");
   if (originGiven && o.picturePath.empty()) return Fail("--origin goes with --picture");
+  if (o.game.rules.rowEvery > 0 && o.game.rules.rowSeconds > 0)
+    return Fail("--row-every and --row-seconds cannot be used together");
   if (resume) o.game.start = Screen::ContinueGame;
   return ParsedOptions{o, ""};
 }

@@ -1,7 +1,7 @@
 // The practice game's command line: --seed N, --title N, --resume, --start SCREEN, --level N,
 // --animation MS, --log FILE, --scale PERCENT, --zoom PERCENT, --profile FILE.icc, --browser NAME,
 // --tabs N, --profile-name NAME, --private, --toolbar PIXELS, --maximized, --position X,Y, --picture FILE.bmp,
-// --origin X,Y, --help.
+// --origin X,Y, --help; and the rules: --row-every N, --row-seconds S, --kinds K, --level-tiles N.
 #pragma once
 
 #include <array>

@@ -23,8 +23,8 @@ bool StandsStill(Desktop& desktop, const GameScreen& screen, const ReadyBoard& f
 }
 }  // namespace
 
-BestMove ChooseFoundMove(const ReadyBoard& board, bool) { return FindBestMove(board); }
-BestMove ChoosePlannedMove(const ReadyBoard& board, bool rowWarning) { return FindPlannedMove(board, rowWarning); }
+BestMove ChooseFoundMove(const ReadyBoard& board, const RowOutlook&) { return FindBestMove(board); }
+BestMove ChoosePlannedMove(const ReadyBoard& board, const RowOutlook& rows) { return FindPlannedMove(board, rows); }
 
 std::optional<ReadyBoard> ReadBoard(const GameScreen& screen, Form& form, MouseActuation& mouse, bool& rowWarning) {
   BoardLook look = LookAtBoard(screen);
@@ -40,7 +40,7 @@ std::optional<ReadyBoard> ReadBoard(const GameScreen& screen, Form& form, MouseA
 }
 
 bool PlayMove(const BestMove& move, bool rowWarning, int32_t stepDelay, const GamePlace& place, Form& form,
-              MouseActuation& mouse, RandomSource& random, const PressCheck& onGame) {
+              MouseActuation& mouse, RandomSource& random, const PressCheck& mayPress, const PressCheck& mayRelease) {
   if (!move.Found()) {
     // No legal move: dragging "cell 0,0" would press outside the board.
     form.ReportInfo(kNoMoveCaption);
@@ -53,7 +53,7 @@ bool PlayMove(const BestMove& move, bool rowWarning, int32_t stepDelay, const Ga
   form.SetLabelCaption(LabelId::Info, plan.report.caption);
   if (plan.report.bold) form.SetLabelBold(LabelId::Info, *plan.report.bold);
   if (!mouse.IsRunning()) return false;
-  switch (mouse.Drag(place.At(plan.press.x, plan.press.y), place.At(plan.release.x, plan.release.y), plan.dragPause, onGame)) {
+  switch (mouse.Drag(place.At(plan.press.x, plan.press.y), place.At(plan.release.x, plan.release.y), plan.dragPause, mayPress, mayRelease)) {
     case InputResult::Done: break;
     case InputResult::Withheld: return false;  // the next tick finds the game again
     case InputResult::Refused:
@@ -89,10 +89,15 @@ bool PlayBoard(Desktop& desktop, const GameScreen& screen, int32_t stepDelay, Bo
       break;
     case BoardCall::Play: break;
   }
-  const BestMove move = choose(*board, rowWarning);
+  const BestMove move = choose(*board, watch.LookedAt(*board, rowWarning, desktop.TickCount()));
+  // Until the release: the marker and the bottom of the target column, a cell that neither the
+  // lift nor the drop touches while the stack is held.
   const BoardCell anchor{move.targetColumn, kBoardSize};
   const PressCheck onMove = onGame(DecisionLook::OfMove(anchor, board->board.At(anchor.column, anchor.row)));
-  if (PlayMove(move, rowWarning, stepDelay, screen.place, form, mouse, random, onMove))
+  // Before the press, the tile to be lifted as well.
+  const DecisionLook lifted = DecisionLook::OfMove(BoardCell{move.column, move.row}, board->board.At(move.column, move.row));
+  const PressCheck onPress = [&](Point at) { return onMove(at) && lifted.StillShown(desktop, screen.place, screen.colors); };
+  if (PlayMove(move, rowWarning, stepDelay, screen.place, form, mouse, random, onPress, onMove))
     watch.Dragged(*board, move.column, move.row, move.targetColumn, rowWarning, desktop.TickCount());
   else
     watch.Forget();

@@ -28,6 +28,14 @@ void BoardWatch::Dragged(const ReadyBoard& before, int32_t column, int32_t row, 
   after_ = BoardAfterMove(before, column, row, target);
   rowRises_ = rowRises;
   draggedAt_ = now;
+  expected_ = after_;
+  pace_.Moved();
+}
+
+RowOutlook BoardWatch::LookedAt(const ReadyBoard& seen, bool warned, int32_t now) {
+  const RowOutlook outlook = pace_.Look(now, warned, RowsRisenOn(seen.board, expected_));
+  expected_ = seen.board;
+  return outlook;
 }
 
 }  // namespace vorlint

@@ -1,11 +1,13 @@
 // What the play step remembers from one step to the next about the board: the last drag, the
 // board it was made on and the board it should leave. With it a step plays only a board that
-// stands still, and stops dragging when the game no longer answers.
+// stands still, and stops dragging when the game no longer answers; and it learns the pace of the
+// rows from the boards it plays (see RowPace).
 #pragma once
 
 #include <cstdint>
 
 #include "board/board.h"
+#include "board/row_pace.h"
 
 namespace vorlint {
 
@@ -47,12 +49,21 @@ class BoardWatch {
   // No drag to wait for: a run starts, or a step ended without one.
   void Forget() { dragged_ = false; }
 
+  // A board about to be played, seen at tick `now` with the warning light `warned`: what the rows
+  // seen so far tell of the next ones. The rows that rose since are those under the board the last
+  // drag should leave, or else under the board looked at last.
+  RowOutlook LookedAt(const ReadyBoard& seen, bool warned, int32_t now);
+  // The game showed a dialog: another level or game follows.
+  void LeftBoard() { pace_.Interrupt(); }
+
  private:
   bool dragged_ = false;
   Board before_;
   Board after_;
   bool rowRises_ = false;
   int32_t draggedAt_ = 0;
+  Board expected_;  // what the next board looked at shows when no row rose
+  RowPace pace_;
 };
 
 }  // namespace vorlint

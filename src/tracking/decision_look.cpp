@@ -13,11 +13,9 @@ bool DecisionLook::StillShown(Desktop& desktop, const GamePlace& place, const Sh
     const GameScreen screen{CapturePagePoints(desktop, place, points), place, colors};
     return TwoPointTest(screen, dialog_->a, dialog_->b, dialog_->tolerance);
   }
-  const std::array<Point, 3> points = {kDifficultyPoint, CellSampleA(anchor_.column, anchor_.row),
-                                       CellSampleB(anchor_.column, anchor_.row)};
-  const GameScreen screen{CapturePagePoints(desktop, place, points), place, colors};
-  const CellSight cell = SightOfCell(screen, anchor_);
-  return ShowsDifficulty(screen) && !cell.between && cell.kind == kind_;
+  const std::array<Point, 3> points = {kDifficultyPoint, CellSampleA(cell_.column, cell_.row),
+                                       CellSampleB(cell_.column, cell_.row)};
+  return ShowsTileAt(GameScreen{CapturePagePoints(desktop, place, points), place, colors}, cell_, kind_);
 }
 
 }  // namespace vorlint

@@ -16,20 +16,18 @@ class DecisionLook {
  public:
   // A dialog's button: its two points.
   static DecisionLook OfDialog(const ButtonCheck& check) { return DecisionLook(&check, BoardCell{}, kEmpty); }
-  // A move: the difficulty marker, and the tile of `kind` at `anchor`, a cell that neither the
-  // lift nor the drop touches while the stack is held (the bottom of the target column), so that
-  // the look holds from the press to the release.
-  static DecisionLook OfMove(BoardCell anchor, TileKind kind) { return DecisionLook(nullptr, anchor, kind); }
+  // A move: the difficulty marker, and the tile of `kind` at `cell` (see PlayBoard for which).
+  static DecisionLook OfMove(BoardCell cell, TileKind kind) { return DecisionLook(nullptr, cell, kind); }
 
   // Whether a fresh capture at `place`, compared with the references as `colors` has them (none:
   // the game's own colours), still shows what the decision read.
   bool StillShown(Desktop& desktop, const GamePlace& place, const ShownColors* colors) const;
 
  private:
-  DecisionLook(const ButtonCheck* dialog, BoardCell anchor, TileKind kind) : dialog_(dialog), anchor_(anchor), kind_(kind) {}
+  DecisionLook(const ButtonCheck* dialog, BoardCell cell, TileKind kind) : dialog_(dialog), cell_(cell), kind_(kind) {}
 
   const ButtonCheck* dialog_;
-  BoardCell anchor_;
+  BoardCell cell_;
   TileKind kind_;
 };
 

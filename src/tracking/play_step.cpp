@@ -79,6 +79,7 @@ void PlayStep(Desktop& desktop, Form& form, MouseActuation& mouse, RandomSource&
   };
   if (const ButtonCheck* check = FirstMatchingCheck(screen)) {
     unseen.Seen();
+    watch.LeftBoard();
     RespondToDialog(*check, screen, stepDelay, form, mouse, random, onGame);
     return;
   }

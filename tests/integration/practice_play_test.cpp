@@ -116,6 +116,20 @@ TEST(PracticePlay, CtrlStopsAllInput) {
   EXPECT_FALSE(desktop.ButtonDown());
 }
 
+// Rows on a clock change the board while the program moves the mouse, and may end a game: just
+// before its press it looks again, and never presses where the tile it chose no longer is.
+TEST(PracticePlay, RowsOnAClockBringNoStrayPress) {
+  simrun::RunOptions o;
+  o.games = 10;
+  o.seed = 12;
+  o.pose.game.rules.rowSeconds = 3;
+  const simrun::RunSummary s = simrun::RunPracticeGames(o);
+  EXPECT_EQ(s.games, 10);
+  EXPECT_GT(s.moves, 200);
+  EXPECT_EQ(s.stray, 0);
+  EXPECT_TRUE(s.violations.empty());
+}
+
 // The comparison is fair: with the Planner's side switched to the move finder's rule, both sides
 // play the same games to the same end, whichever thread plays them.
 TEST(Compare, WithTheMoveFindersRuleOnBothSidesEveryGameEndsAlike) {
@@ -141,18 +155,34 @@ TEST(Compare, WithTheMoveFindersRuleOnBothSidesEveryGameEndsAlike) {
   EXPECT_EQ(levels.ratio, 1.0);
   EXPECT_EQ(levels.low, 1.0);
   EXPECT_EQ(levels.high, 1.0);
+
+  // The rules go to both sides: a level that asks more tiles than a game clears is never won.
+  o.rules.levelTiles = 100000;
+  o.games = 2;
+  for (const simrun::GamePair& p : simrun::RunComparison(o).pairs) {
+    EXPECT_EQ(p.greedy, p.planner);
+    EXPECT_EQ(p.greedy.levels, 0);
+    EXPECT_GT(p.greedy.moves, 0);
+  }
 }
 
 TEST(Compare, TheLastLineAndTheInterval) {
-  const std::vector<simrun::GamePair> pairs = {{{2, 100}, {4, 300}}, {{4, 300}, {6, 500}}};
+  const std::vector<simrun::GamePair> pairs = {{{2, 100, 10}, {4, 300, 20}}, {{4, 300, 30}, {6, 500, 40}}};
   const simrun::RatioInterval levels = simrun::BootstrapRatio(pairs, simrun::LevelsOf, 3);
   EXPECT_DOUBLE_EQ(levels.ratio, 10.0 / 6.0);
   EXPECT_GE(levels.low, 1.5 - 1e-9) << "no resampling goes below game 2's ratio";
   EXPECT_LE(levels.high, 2.0 + 1e-9) << "nor above game 1's";
   const simrun::RatioInterval score = simrun::BootstrapRatio(pairs, simrun::ScoreOf, 4);
-  const std::string line = simrun::CompareLine(2, levels, score);
+  const std::string line = simrun::CompareLine(2, levels, score, simrun::MeanMoves(pairs));
   EXPECT_EQ(line.substr(0, 47), "compare games 2 levels 3.00 5.00 ratio 1.667 ci");
   EXPECT_NE(line.find(" score 200 400 ratio 2.000 ci "), std::string::npos) << line;
+  EXPECT_TRUE(line.ends_with(" moves 20 30")) << line;
+  // Points per move over all of a side's moves: 400 in 40, 800 in 60.
+  const simrun::RatioInterval perMove = simrun::BootstrapPointsPerMove(pairs, 5);
+  const std::string perMoveLine = simrun::PointsPerMoveLine(perMove);
+  EXPECT_EQ(perMoveLine.substr(0, 39), "points per move 10.00 13.33 ratio 1.333") << perMoveLine;
+  EXPECT_GE(perMove.low, 1.25 - 1e-9) << "game 2's own ratio, 500 / 40 over 300 / 30";
+  EXPECT_LE(perMove.high, 1.5 + 1e-9) << "game 1's, 300 / 20 over 100 / 10";
 }
 
 // The practice game on the simulated desktop with the program at its side, started.

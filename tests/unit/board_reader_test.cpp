@@ -55,6 +55,16 @@ class BoardOnScreen : public ::testing::Test {
   ScreenPainter painter;
 };
 
+// What a drag looks at again before it presses: the tile it chose, on a board still in play.
+TEST_F(BoardOnScreen, ATileIsStillThereForThePress) {
+  Stack(3, {1, 4});
+  EXPECT_TRUE(ShowsTileAt(painter.Screen(), {3, 9}, 4));
+  EXPECT_FALSE(ShowsTileAt(painter.Screen(), {3, 9}, 1)) << "another kind: the board moved";
+  EXPECT_FALSE(ShowsTileAt(painter.Screen(), {3, 8}, 4)) << "an empty cell";
+  painter.ShowDifficulty(false);
+  EXPECT_FALSE(ShowsTileAt(painter.Screen(), {3, 9}, 4)) << "the level is over or a dialog came up";
+}
+
 TEST_F(BoardOnScreen, ReadsStacksKindsAndTheLastSpecialCell) {
   Stack(1, {1, 2, 3});
   Stack(4, {kStar});

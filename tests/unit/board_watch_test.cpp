@@ -83,5 +83,31 @@ TEST(IsRowRisenOn, EveryTileOneHigherAndAFullNewRow) {
   EXPECT_FALSE(IsRowRisenOn(kAfterWithRow.board, full));
 }
 
+TEST(RowsRisenOn, CountsTheNewRowsUnderABoard) {
+  const Board after = kAfter.board;
+  const ReadyBoard twoRows = BoardFrom(std::string(kEmptyTop) + "..........\n....2...3.\n4512345123\n3333311111\n");
+  EXPECT_EQ(RowsRisenOn(after, after), 0);
+  EXPECT_EQ(RowsRisenOn(kAfterWithRow.board, after), 1);
+  EXPECT_EQ(RowsRisenOn(twoRows.board, after), 2);
+  EXPECT_EQ(RowsRisenOn(kElse.board, after), -1);
+  EXPECT_EQ(RowsRisenOn(after, kAfterWithRow.board), -1) << "rows do not sink";
+}
+
+// The rows that rose are told by the board the last drag should leave: it with rows under it.
+TEST(BoardWatch, LearnsThePaceFromTheRowsUnderTheBoardsItPlays) {
+  BoardWatch watch;
+  int32_t now = 0;
+  RowOutlook outlook;
+  for (int move = 1; move <= 6; ++move, now += 1500) {
+    // A row after every second move, each under the board the move leaves.
+    outlook = watch.LookedAt(move % 2 == 1 && move > 1 ? kAfterWithRow : move == 1 ? kBefore : kAfter, move % 2 == 0, now);
+    watch.Dragged(kBefore, 5, 9, 1, move % 2 == 0, now + 100);
+    watch.Judge(kAfter, now + 1000);
+  }
+  EXPECT_EQ(outlook.movesPerRow, 2);
+  EXPECT_TRUE(outlook.warned);
+  EXPECT_EQ(outlook.movesToRow, 1);
+}
+
 }  // namespace
 }  // namespace vorlint

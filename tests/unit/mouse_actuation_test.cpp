@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "base/checked_math.h"
@@ -93,7 +94,7 @@ TEST_F(Actuation, APressTheCheckRefusesIsWithheldAndTheCursorGoesBack) {
     asked.push_back(at);
     return targetThere;
   };
-  EXPECT_EQ(mouse.Drag(Point{10, 20}, Point{90, 20}, 200, check), InputResult::Withheld);
+  EXPECT_EQ(mouse.Drag(Point{10, 20}, Point{90, 20}, 200, check, Anywhere), InputResult::Withheld);
   EXPECT_EQ(asked, (std::vector<Point>{{10, 20}}));
   EXPECT_EQ(mouse.ClickAt(10, 20, 250, check), InputResult::Withheld);
   for (const InputEvent& e : desktop.Inputs()) EXPECT_EQ(e.kind, InputEvent::Kind::Move);
@@ -106,7 +107,7 @@ TEST_F(Actuation, ACursorTheUserMovesBeforeThePressWithholdsIt) {
   // The press goes where the cursor is: after the user's move it would land outside the game.
   desktop.SetCursorPos(Point{700, 300});
   desktop.Post(100, [&] { desktop.SetCursorPos(Point{1200, 900}); });
-  EXPECT_EQ(mouse.Drag(Point{10, 20}, Point{90, 20}, 200, Anywhere), InputResult::Withheld);
+  EXPECT_EQ(mouse.Drag(Point{10, 20}, Point{90, 20}, 200, Anywhere, Anywhere), InputResult::Withheld);
   for (const InputEvent& e : desktop.Inputs()) EXPECT_EQ(e.kind, InputEvent::Kind::Move);
   EXPECT_FALSE(desktop.ButtonDown());
 }
@@ -124,13 +125,17 @@ TEST_F(Actuation, AClickWhoseCursorDoesNotArriveIsWithheld) {
 
 TEST_F(Actuation, ADragWhoseCheckFailsBeforeTheReleaseLetsGoWhereItLifted) {
   desktop.SetCursorPos(Point{700, 300});
-  std::vector<Point> asked;
-  const PressCheck check = [&](Point at) {
-    asked.push_back(at);
-    return at == Point{10, 20};  // the game is gone from the target by the release
+  std::vector<std::string> asked;
+  const PressCheck atPress = [&](Point) {
+    asked.push_back("press");
+    return true;
   };
-  EXPECT_EQ(mouse.Drag(Point{10, 20}, Point{90, 20}, 200, check), InputResult::Withheld);
-  EXPECT_EQ(asked, (std::vector<Point>{{10, 20}, {90, 20}}));
+  const PressCheck atRelease = [&](Point at) {
+    asked.push_back("release at " + std::to_string(at.x) + "," + std::to_string(at.y));
+    return false;  // the game is gone from the target by the release
+  };
+  EXPECT_EQ(mouse.Drag(Point{10, 20}, Point{90, 20}, 200, atPress, atRelease), InputResult::Withheld);
+  EXPECT_EQ(asked, (std::vector<std::string>{"press", "release at 90,20"}));
   const auto& in = desktop.Inputs();
   ASSERT_GE(in.size(), 2u);
   const auto up = std::find_if(in.begin(), in.end(), [](const InputEvent& e) { return e.kind == InputEvent::Kind::Up; });

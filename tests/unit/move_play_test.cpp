@@ -51,7 +51,7 @@ class MovePhase : public ::testing::Test {
   // Plays (3, 8) to (5, 8) and returns how long the phase took.
   int64_t Play(MoveOutcome outcome, bool rowWarning, int32_t stepDelay) {
     const int64_t start = desktop.Now();
-    PlayMove(BestMove{3, 8, 5, 8, outcome}, rowWarning, stepDelay, GamePlace{kOrigin, {}}, form, mouse, random, Anywhere);
+    PlayMove(BestMove{3, 8, 5, 8, outcome}, rowWarning, stepDelay, GamePlace{kOrigin, {}}, form, mouse, random, Anywhere, Anywhere);
     return desktop.Now() - start;
   }
   std::vector<InputEvent> Inputs() const { return {desktop.Inputs().begin() + 1, desktop.Inputs().end()}; }
@@ -130,7 +130,7 @@ TEST_F(MovePhase, AStopDuringTheDragFinishesItAndEndsAfterTheChainWait) {
 
 TEST_F(MovePhase, WithoutALegalMoveNothingIsDraggedOffTheBoard) {
   const int64_t start = desktop.Now();
-  PlayMove(BestMove{}, true, 300, GamePlace{kOrigin, {}}, form, mouse, random, Anywhere);
+  PlayMove(BestMove{}, true, 300, GamePlace{kOrigin, {}}, form, mouse, random, Anywhere, Anywhere);
   EXPECT_TRUE(Inputs().empty());
   EXPECT_EQ(Info().caption, kNoMoveCaption);
   EXPECT_EQ(desktop.Now() - start, 300) << "it waits the step's pace";
@@ -142,7 +142,7 @@ TEST_F(MovePhase, EndingTheProcessMidDragReleasesTheButtonAndPutsTheCursorBackFi
   // desktop shows is the work of EndProcess itself.
   desktop.Post(desktop.Now() + 200, [this] { desktop.EndProcess(); });
   EXPECT_THROW(PlayMove(BestMove{3, 8, 5, 8, Outcome(0, 0, 0, kEmpty, false)}, false, 300, GamePlace{kOrigin, {}}, form, mouse,
-                        random, Anywhere),
+                        random, Anywhere, Anywhere),
                sim::ProcessEnded);
   EXPECT_FALSE(desktop.ButtonDown());
   EXPECT_EQ(desktop.CursorPos(), kUserCursor);
@@ -193,7 +193,7 @@ TEST_F(MovePhase, RefusedInputEndsTheDragWithTheButtonUpAndSaysSo) {
 
 TEST_F(MovePhase, ACoordinateOverflowIsAStepFault) {
   EXPECT_THROW(PlayMove(BestMove{3, 8, 5, 8, Outcome(0, 0, 0, kEmpty, false)}, false, 300, GamePlace{Point{INT32_MAX - 100, 0}, {}},
-                        form, mouse, random, Anywhere),
+                        form, mouse, random, Anywhere, Anywhere),
                StepFault);
   EXPECT_TRUE(Inputs().empty());
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <string>
 
 #include "board/board_after_move.h"
 #include "board/planner.h"
@@ -49,13 +50,13 @@ TEST(Planner, PlaysLegalMovesWithTheirOutcomesAndAvoidsAnOverflowWhenItCan) {
     const int kinds = i % 3 == 0 ? 4 : 7;
     const ReadyBoard board = fixtures::RandomBoard(rng, kinds, i % 2 == 0 ? 8 : 3, false);
     for (const bool warning : {false, true}) {
-      const BestMove move = FindPlannedMove(board, warning);
+      const BestMove move = FindPlannedMove(board, RowOutlook{.warned = warning});
       const BestMove found = FindBestMove(board);
       ASSERT_EQ(move.Found(), found.Found());
       if (!move.Found()) continue;
       ASSERT_TRUE(Legal(board, move)) << move.column << "," << move.row << " to " << move.targetColumn;
       EXPECT_EQ(move.outcome, SimulateMove(board, move.column, move.row, move.targetColumn));
-      EXPECT_EQ(FindPlannedMove(board, warning), move) << "the same board, the same choice";
+      EXPECT_EQ(FindPlannedMove(board, RowOutlook{.warned = warning}), move) << "the same board, the same choice";
       if (warning && SomeMoveKeepsRoom(board)) {
         crowded += LeavesFullColumn(board, found.column, found.row, found.targetColumn) ? 1 : 0;
         EXPECT_FALSE(LeavesFullColumn(board, move.column, move.row, move.targetColumn));
@@ -63,6 +64,24 @@ TEST(Planner, PlaysLegalMovesWithTheirOutcomesAndAvoidsAnOverflowWhenItCan) {
     }
   }
   EXPECT_GT(crowded, 0) << "some boards where the move finder's move would overflow";
+}
+
+// Four hens on four dogs, a lone hen and a lone dog beside them. The hen clears the hens now and
+// leaves nothing ready. The dog laid on the hens first clears nothing but holds a chain ready: the
+// hen then clears the hens, the dog falls beside the dogs, and they clear after them.
+TEST(Planner, PrefersABoardWithAChainReadyToOneThatClearsMoreNowButLeavesNone) {
+  std::string text;
+  for (int row = 1; row <= 8; ++row) text += "..........\n";
+  const ReadyBoard board = BoardFrom(text + "1111......\n2222312...\n");
+  const auto bestAfter = [&](const BestMove& m) {
+    return FindBestMove(AcceptBoard(BoardAfterMove(board, m.column, m.row, m.targetColumn), BoardCell{-1, 0}).ready);
+  };
+  const BestMove found = FindBestMove(board);
+  const BestMove planned = FindPlannedMove(board, RowOutlook{});
+  EXPECT_EQ(found.outcome.cleared, 5);
+  EXPECT_EQ(bestAfter(found).outcome.chainSteps, 1) << "nothing held ready";
+  EXPECT_EQ(planned.outcome.cleared, 0) << planned.column << "," << planned.row << " to " << planned.targetColumn;
+  EXPECT_EQ(bestAfter(planned).outcome.chainSteps, 2) << "a chain held ready";
 }
 
 }  // namespace

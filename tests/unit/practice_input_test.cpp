@@ -145,6 +145,13 @@ TEST(PracticeOptionsParse, GoodCommandLines) {
   EXPECT_EQ(all.options->profilePath, "C:\\p\\wide gamut.icc");
   EXPECT_EQ(none.options->profilePath, "");  // sRGB as it is
 
+  // The rules: the game's own unless told otherwise.
+  EXPECT_EQ(none.options->game.rules, RuleOptions{});
+  const ParsedOptions rules = ParsePracticeOptions({"--row-every", "2", "--kinds", "7", "--level-tiles", "200"});
+  ASSERT_TRUE(rules.options) << rules.error;
+  EXPECT_EQ(rules.options->game.rules, (RuleOptions{.rowEvery = 2, .kinds = 7, .levelTiles = 200}));
+  EXPECT_EQ(ParsePracticeOptions({"--row-seconds", "4"}).options->game.rules, RuleOptions{.rowSeconds = 4});
+
   const ParsedOptions start = ParsePracticeOptions({"--start", "level-won"});
   ASSERT_TRUE(start.options);
   EXPECT_EQ(start.options->game.start, Screen::LevelWon);
@@ -245,6 +252,13 @@ TEST(PracticeOptionsParse, BadCommandLinesSayWhatIsWrong) {
       {{"--toolbar", "401"}, "--toolbar needs pixels from 0 to 400, not \"401\""},
       {{"--position", "40"}, "--position needs X,Y, whole numbers from -32000 to 32000, not \"40\""},
       {{"--position", "40,x"}, "--position needs X,Y, whole numbers from -32000 to 32000, not \"40,x\""},
+      {{"--row-every", "0"}, "--row-every needs a number of moves from 1 to 99, not \"0\""},
+      {{"--row-seconds", "601"}, "--row-seconds needs a number of seconds from 1 to 600, not \"601\""},
+      {{"--row-every", "2", "--row-seconds", "4"}, "--row-every and --row-seconds cannot be used together"},
+      {{"--kinds", "3"}, "--kinds needs a number of kinds from 4 to 7, not \"3\""},
+      {{"--kinds", "8"}, "--kinds needs a number of kinds from 4 to 7, not \"8\""},
+      {{"--level-tiles", "0"}, "--level-tiles needs a number of tiles from 1 to 100000, not \"0\""},
+      {{"--level-tiles"}, "--level-tiles needs a value"},
   };
   for (const Case& c : cases) {
     const ParsedOptions p = ParsePracticeOptions(c.args);

@@ -150,6 +150,121 @@ TEST(PracticeGameRules, ARowRisesAfterTheWarnedMove) {
   EXPECT_EQ(g.game.board().Height(10), 2);
 }
 
+// The rules the game can be told to play by: after how many moves a row rises, with the warning
+// lit on the move before it, and rows on a clock instead of after moves.
+TEST(PracticeGameRules, RowsRiseWhenTheRulesSay) {
+  struct Case {
+    const char* what;
+    RuleOptions rules;
+    int level;
+    int moves;
+    std::vector<int> rowsAfter;  // the moves after which a row rises
+  };
+  const Case cases[] = {
+      {"the level's pace at level 1", {}, 1, 8, {7}},
+      {"the level's pace at level 6", {}, 6, 9, {3, 6, 9}},
+      {"every 2 moves", {.rowEvery = 2}, 1, 10, {2, 4, 6, 8, 10}},
+      {"every move", {.rowEvery = 1}, 6, 6, {1, 2, 3, 4, 5, 6}},
+      {"every 4 moves at level 9", {.rowEvery = 4}, 9, 10, {4, 8}},
+      {"on a 4-second clock, not after moves", {.rowSeconds = 4}, 6, 10, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameSettings s = Settings();
+    s.rules = c.rules;
+    s.level = c.level;
+    LoggedGame g(s);
+    g.game.StartGameOn(BoardFromText({"..........", "..........", "..........", "..........", "..........",
+                                      "..........", "..........", "1.........", "2.3.......", "3.4.6....."}));
+    std::vector<int> rowsAfter;
+    for (int move = 1; move <= c.moves; ++move) {
+      const bool warned = g.game.RowWarning();
+      const auto rows = std::count(g.log.begin(), g.log.end(), "row");
+      // A tile back and forth between columns 3 and 5: nothing clears, and rows leave room.
+      const int from = move % 2 == 1 ? 3 : 5, to = move % 2 == 1 ? 5 : 3;
+      g.Drag(CellCentre(from, g.game.board().TopRow(from)), CellCentre(to, 5), 100 * move);
+      ASSERT_EQ(g.game.stats().moves, move);
+      const bool rose = std::count(g.log.begin(), g.log.end(), "row") > rows;
+      if (rose) rowsAfter.push_back(move);
+      if (c.rules.rowSeconds == 0) {
+        EXPECT_EQ(warned, rose) << "before move " << move;
+      }
+    }
+    EXPECT_EQ(rowsAfter, c.rowsAfter);
+  }
+}
+
+TEST(PracticeGameRules, RowsOnAClockRiseOnTimeWithTheWarningLitBefore) {
+  GameSettings s = Settings();
+  s.rules.rowSeconds = 3;
+  LoggedGame g(s, 0);
+  g.game.StartGameOn(BoardFromText({"..........", "..........", "..........", "..........", "..........",
+                                    "..........", "..........", "1.........", "2.3.......", "3.4.6....."}));
+  const auto rows = [&] { return std::count(g.log.begin(), g.log.end(), "row"); };
+  g.game.Advance(1999);
+  EXPECT_FALSE(g.game.RowWarning());
+  EXPECT_EQ(g.game.SceneNow().movesToRow, 2) << "the gauge counts whole seconds";
+  g.game.Advance(2000);
+  EXPECT_TRUE(g.game.RowWarning()) << "lit for the last third";
+  g.game.Advance(2999);
+  EXPECT_EQ(rows(), 0);
+  g.game.Advance(3000);
+  EXPECT_EQ(rows(), 1);
+  EXPECT_FALSE(g.game.RowWarning());
+  EXPECT_EQ(g.game.board().Height(1), 4);
+  // A tile held as a row rises goes up with its column, and the drop moves the same tile.
+  g.game.Press(CellCentre(5, 9), 5000);
+  g.game.Advance(6000);
+  EXPECT_EQ(rows(), 2);
+  g.game.Release(CellCentre(1, 5), 6100);
+  EXPECT_TRUE(g.Logged("drag 5,8 to 1 accepted"));
+  EXPECT_EQ(g.game.board().At(1, 5).kind, 6);
+  EXPECT_EQ(g.game.board().TopRow(5), 9);
+  // Several periods at once: each row in turn.
+  g.game.Advance(12000);
+  EXPECT_EQ(rows(), 4);
+}
+
+// Tiles come of the first K kinds, the seventh being the star's, besides the stars at their odds.
+TEST(PracticeGameRules, TilesComeOfTheKindsTheRulesSay) {
+  for (const int kinds : {4, 5, 6, 7}) {
+    std::array<int, kStar + 1> seen{};
+    for (uint64_t seed = 1; seed <= 20; ++seed) {
+      GameSettings s = Settings();
+      s.seed = seed;
+      s.level = 5;
+      s.start = Screen::Board;
+      s.rules.kinds = kinds;
+      const PracticeGame game(s, {}, 0);
+      for (int col = 1; col <= kColumns; ++col)
+        for (int row = 1; row <= kRows; ++row) ++seen[game.board().At(col, row).kind];
+    }
+    for (int kind = 1; kind <= kAnimalKinds; ++kind)
+      EXPECT_EQ(seen[kind] > 0, kind <= kinds) << kinds << " kinds: kind " << kind;
+    EXPECT_GT(seen[kStar], 0) << kinds << " kinds";
+    // As the seventh kind, the star comes as often as any animal.
+    if (kinds == 7) {
+      EXPECT_GT(seen[kStar], seen[1] * 3 / 4);
+    } else {
+      EXPECT_LT(seen[kStar], seen[1] * 3 / 4);
+    }
+  }
+}
+
+TEST(PracticeGameRules, ALevelTakesTheTilesTheRulesSay) {
+  for (const int tiles : {10, 11}) {
+    GameSettings s = Settings();
+    s.rules.levelTiles = tiles;
+    s.level = 9;  // whose own target is 110 tiles
+    LoggedGame g(s);
+    g.game.StartGameOn(BoardFromText({"..........", "..........", "..........", "..........", "..........",
+                                      "..........", "2.........", "2......2..", "1.2....1..", "112....1.."}));
+    g.Drag(CellCentre(8, 10), CellCentre(2, 9), 10);
+    EXPECT_EQ(g.game.stats().cleared, 10);
+    EXPECT_EQ(g.game.screen(), tiles == 10 ? Screen::LevelWon : Screen::Board) << tiles << " tiles";
+  }
+}
+
 // Rows rise by level and rise number: whatever is played, the same seed brings the same rows.
 TEST(PracticeGameRules, TheSameSeedRaisesTheSameRowsWhateverIsPlayed) {
   const PracticeBoard start = BoardFromText({"..........", "..........", "..........", "..........", "..........",

@@ -32,7 +32,7 @@ void PrintMove(const BestMove& move, const char* name, const char* status, std::
 void PrintDecision(const ReadyBoard& board, std::ostream& out) { PrintMove(FindBestMove(board), "best", "status", out); }
 
 void PrintPlan(const ReadyBoard& board, bool rowWarning, std::ostream& out) {
-  PrintMove(FindPlannedMove(board, rowWarning), "plan", "plan status", out);
+  PrintMove(FindPlannedMove(board, RowOutlook{.warned = rowWarning}), "plan", "plan status", out);
 }
 
 int InspectBoard(int argc, char** argv, std::ostream& out, std::ostream& err) {

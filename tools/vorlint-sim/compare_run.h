@@ -18,6 +18,8 @@ constexpr int64_t kCompareMoveLimit = 1000;
 struct CompareOptions {
   int games = 100;
   uint64_t seed = 1;
+  int speed = 90;                      // the program's Speed option, on both sides
+  practice::RuleOptions rules;         // the practice game's rules, on both sides
   int jobs = 1;                        // games played side by side, each on a thread of its own
   int64_t moveLimit = kCompareMoveLimit;  // a game that lasts this many moves ends there
   MoveChooser plannerRule = nullptr;   // the Planner's side; null: the program's planner
@@ -48,12 +50,26 @@ RatioInterval BootstrapRatio(const std::vector<GamePair>& pairs, double (*measur
                              int resamples = 2000);
 double LevelsOf(const GameRecord& r);
 double ScoreOf(const GameRecord& r);
+// The same for points per move: each side's points over all its games by its moves over them.
+RatioInterval BootstrapPointsPerMove(const std::vector<GamePair>& pairs, uint64_t seed, int resamples = 2000);
 
-// "compare games N levels G P ratio R ci L H score G P ratio R ci L H"
-std::string CompareLine(int games, const RatioInterval& levels, const RatioInterval& score);
+// The mean moves per game of the move finder's side and of the Planner's.
+struct MeanMoves {
+  double greedy = 0, planner = 0;
+  explicit MeanMoves(const std::vector<GamePair>& pairs);
+};
 
-// Gnuplot's script for the survival curves: the share of each side's games that won at least
-// L levels, for L = 0, 1, ... up to the best game; the data inline.
-std::string SurvivalPlotScript(const std::vector<GamePair>& pairs, int64_t moveLimit, const std::string& pngPath);
+// "rows every 2 moves, kinds 6, level tiles 20 + 10 x level, speed 90": the rules both sides play by.
+std::string RulesText(const CompareOptions& options);
+// "points per move G P ratio R ci L H"
+std::string PointsPerMoveLine(const RatioInterval& perMove);
+// "compare games N levels G P ratio R ci L H score G P ratio R ci L H moves G P"
+std::string CompareLine(int games, const RatioInterval& levels, const RatioInterval& score, const MeanMoves& moves);
+
+// Gnuplot's script for two panels: the survival curves, the share of each side's games that won
+// at least L levels, for L = 0, 1, ... up to the best game; and the share that made at least P
+// points a move. The data inline; `rules` goes into the title.
+std::string SurvivalPlotScript(const std::vector<GamePair>& pairs, int64_t moveLimit, const std::string& rules,
+                               const std::string& pngPath);
 
 }  // namespace vorlint::simrun

@@ -7,8 +7,10 @@
 //               [--advanced-color off|hdr|auto] [--browser-profile monitor|ignore|NAME|FILE.icc]
 //               [--minutes M] [--planner] [--browser NAME [--tabs N] [--profile-name NAME] [--private]]
 //               [--toolbar PIXELS] [--maximized] [--borders PIXELS] [--start SCREEN]
+//               [--row-every N | --row-seconds S] [--kinds K] [--level-tiles N]
 //   vorlint-sim --chaos [--steps N] [--seed S]
-//   vorlint-sim --compare [--games N] [--seed S] [--jobs J] [--moves M] [--plot FILE.png]
+//   vorlint-sim --compare [--games N] [--seed S] [--jobs J] [--moves M] [--plot FILE.png] [--speed V]
+//               [--row-every N | --row-seconds S] [--kinds K] [--level-tiles N]
 #include <unistd.h>
 
 #include <charconv>
@@ -37,6 +39,7 @@ const char* const kUsage =
     "                   [--advanced-color off|hdr|auto] [--browser-profile monitor|ignore|NAME|FILE.icc]\n"
     "                   [--minutes M] [--planner] [--browser NAME [--tabs N] [--profile-name NAME] [--private]]\n"
     "                   [--toolbar PIXELS] [--maximized] [--borders PIXELS] [--start SCREEN]\n"
+    "                   [--row-every N | --row-seconds S] [--kinds K] [--level-tiles N]\n"
     "  --animation      how long the game animates one clear, 0 to 10000 ms (default 240)\n"
     "  --freeze-every   the game hangs this often, as a busy browser does: its picture stands\n"
     "                   still and mouse input waits until the hang ends\n"
@@ -70,6 +73,11 @@ const char* const kUsage =
     "                   and 11 give windows (7 there; default 0)\n"
     "  --start          the screen the game opens on: title (the default), continue-game, board,\n"
     "                   level-won, next, game-over, continue or back\n"
+    "  The practice game's rules, its own unless told otherwise:\n"
+    "  --row-every      a new row every N moves, 1 to 99 (default: every max(3, 8 - level))\n"
+    "  --row-seconds    a new row every S seconds on the board, 1 to 600, instead of after moves\n"
+    "  --kinds          tiles of the first K kinds, 4 to 7 (default 6; the seventh is the star)\n"
+    "  --level-tiles    tiles to clear for a level, 1 to 100000 (default 20 + 10 x level)\n"
     "\n"
     "usage: vorlint-sim --chaos [--steps N] [--seed S]\n"
     "  Plays on a desktop that misbehaves at random moments: the game window moved, resized,\n"
@@ -91,16 +99,21 @@ const char* const kUsage =
     "  Exit 0 when all four are zero, else 1.\n"
     "\n"
     "usage: vorlint-sim --compare [--games N] [--seed S] [--jobs J] [--moves M] [--plot FILE.png]\n"
+    "                             [--speed V] [--row-every N | --row-seconds S] [--kinds K] [--level-tiles N]\n"
     "  Plays games 0 to N - 1 of the seed twice, once with the move finder and once with the\n"
     "  Planner on: the practice game deals each game the same boards and rows whatever is played.\n"
+    "  Both play at --speed (default 90) under the rules given (as above; the game's own by default).\n"
     "  --jobs           games played side by side, one thread each (default 1)\n"
     "  --moves          a game not over after M moves ends there (default 1000, about 25 minutes\n"
     "                   of play), for a player that never loses would play one game for ever\n"
     "  --plot           draws both sides' survival curves (the share of games that won at least\n"
-    "                   L levels) into FILE.png with gnuplot\n"
-    "  Shows its progress on a terminal. The last line: compare games N levels G P ratio R ci L H\n"
-    "  score G P ratio R ci L H: the mean levels won and points per game, move finder then\n"
-    "  Planner, their ratio and its 95 % bootstrap interval over the games, paired.\n"
+    "                   L levels) and their points per move (the share of games that made at\n"
+    "                   least P points a move) into FILE.png with gnuplot\n"
+    "  Shows its progress (on a terminal in place, else a line for each tenth of the games), then\n"
+    "  the rules, the points per move of each side (over all their moves), their ratio and its\n"
+    "  interval. The last line: compare games N levels G P ratio R ci L H score G P ratio R ci L H\n"
+    "  moves G P: the mean levels won and points per game, move finder then Planner, their ratio\n"
+    "  and its 95 % bootstrap interval over the games, paired; and the mean moves per game.\n"
     "  Exit 0 unless a press broke a safety rule or a game did not end.\n";
 
 template <typename T>
@@ -148,19 +161,28 @@ bool ReadProfile(const std::string& text, std::vector<uint8_t>& out) {
 
 int PlayCompare(const vorlint::simrun::CompareOptions& given, const std::string& plotPath) {
   vorlint::simrun::CompareOptions options = given;
-  const bool terminal = isatty(STDERR_FILENO) != 0;
-  if (terminal)
+  if (isatty(STDERR_FILENO) != 0)
     options.progress = [](int done, int games) {
       std::fprintf(stderr, "\rgames %d of %d", done, games);
       if (done == games) std::fputc('\n', stderr);
       std::fflush(stderr);
     };
+  else
+    options.progress = [shown = 0](int done, int games) mutable {
+      // Into a log: a line for each tenth of the games.
+      if (done * 10 / games == shown) return;
+      shown = done * 10 / games;
+      std::fprintf(stderr, "games %d of %d\n", done, games);
+      std::fflush(stderr);
+    };
   const vorlint::simrun::CompareResult r = vorlint::simrun::RunComparison(options);
   const auto levels = vorlint::simrun::BootstrapRatio(r.pairs, vorlint::simrun::LevelsOf, options.seed);
   const auto score = vorlint::simrun::BootstrapRatio(r.pairs, vorlint::simrun::ScoreOf, options.seed + 1);
+  const auto perMove = vorlint::simrun::BootstrapPointsPerMove(r.pairs, options.seed + 2);
   if (!plotPath.empty()) {
     FILE* gnuplot = popen("gnuplot", "w");
-    const std::string script = vorlint::simrun::SurvivalPlotScript(r.pairs, options.moveLimit, plotPath);
+    const std::string script =
+        vorlint::simrun::SurvivalPlotScript(r.pairs, options.moveLimit, vorlint::simrun::RulesText(options), plotPath);
     const bool drawn = gnuplot != nullptr && std::fwrite(script.data(), 1, script.size(), gnuplot) == script.size();
     if (gnuplot == nullptr || pclose(gnuplot) != 0 || !drawn)
       std::cerr << "vorlint-sim: gnuplot could not draw " << plotPath << " (is the package gnuplot-nox installed?)\n";
@@ -169,7 +191,9 @@ int PlayCompare(const vorlint::simrun::CompareOptions& given, const std::string&
   }
   std::cout << "stray clicks " << r.stray << " safety violations " << r.violations
             << (r.timedOut ? " (a game did not end)" : "") << "\n"
-            << vorlint::simrun::CompareLine(options.games, levels, score) << "\n";
+            << "rules " << vorlint::simrun::RulesText(options) << "\n"
+            << vorlint::simrun::PointsPerMoveLine(perMove) << "\n"
+            << vorlint::simrun::CompareLine(options.games, levels, score, vorlint::simrun::MeanMoves(r.pairs)) << "\n";
   return r.violations == 0 && !r.timedOut ? 0 : 1;
 }
 
@@ -195,12 +219,16 @@ int main(int argc, char** argv) {
   vorlint::simrun::CompareOptions compare;
   std::string plotPath;
   bool chaosRun = false, compareRun = false, gamesGiven = false, gameOptions = false, stepsGiven = false, compareOnly = false;
-  // The practice game's own options that set how it poses as a browser, read as it reads them.
+  bool gameRules = false;  // the game's rules or the program's speed: for plain runs and comparisons alike
+  // The practice game's own options that set how it poses as a browser and its rules, read as it
+  // reads them.
   std::vector<std::string> poseArgs;
+  std::string poseError;  // what the practice game says is wrong with them
   const auto addPose = [&](std::initializer_list<std::string> args) {
     poseArgs.insert(poseArgs.end(), args);
     const vorlint::practice::ParsedOptions parsed = vorlint::practice::ParsePracticeOptions(poseArgs);
     if (parsed.options) o.pose = *parsed.options;
+    poseError = parsed.error;
     return parsed.options.has_value();
   };
   for (int i = 1; i < argc; ++i) {
@@ -233,8 +261,10 @@ int main(int argc, char** argv) {
     }
     const std::string value = argv[++i];
     bool ok = true;
+    const bool rule = name == "--row-every" || name == "--row-seconds" || name == "--kinds" || name == "--level-tiles";
     gameOptions = gameOptions || (name != "--seed" && name != "--steps" && name != "--games" && name != "--jobs" &&
-                                  name != "--plot" && name != "--moves");
+                                  name != "--plot" && name != "--moves" && name != "--speed" && !rule);
+    gameRules = gameRules || rule || name == "--speed";
     gamesGiven = gamesGiven || name == "--games";
     compareOnly = compareOnly || name == "--jobs" || name == "--plot" || name == "--moves";
     stepsGiven = stepsGiven || name == "--steps";
@@ -282,7 +312,7 @@ int main(int argc, char** argv) {
       ok = value == "monitor" || value == "ignore" || ReadProfile(value, profile);
       if (value != "monitor") o.browserProfile = profile;
     } else if (name == "--browser" || name == "--tabs" || name == "--profile-name" || name == "--toolbar" ||
-               name == "--start") {
+               name == "--start" || rule) {
       ok = addPose({name, value});
     } else if (name == "--borders") {
       ok = Parse(value, 0, 50, o.invisibleBorders);
@@ -292,18 +322,25 @@ int main(int argc, char** argv) {
       return kBadInput;
     }
     if (!ok) {
-      std::cerr << "vorlint-sim: bad value \"" << value << "\" for " << name << "\n" << kUsage;
+      if (!poseError.empty())
+        std::cerr << "vorlint-sim: " << poseError << "\n" << kUsage;
+      else
+        std::cerr << "vorlint-sim: bad value \"" << value << "\" for " << name << "\n" << kUsage;
       return kBadInput;
     }
   }
 
   if (compareRun) {
     if (chaosRun || gameOptions || stepsGiven) {
-      std::cerr << "vorlint-sim: --compare takes only --games, --seed, --jobs, --moves and --plot\n" << kUsage;
+      std::cerr << "vorlint-sim: --compare takes only --games, --seed, --jobs, --moves, --plot, --speed and the "
+                   "rules (--row-every, --row-seconds, --kinds, --level-tiles)\n"
+                << kUsage;
       return kBadInput;
     }
     compare.games = o.games;
     compare.seed = o.seed;
+    compare.speed = o.speed;
+    compare.rules = o.pose.game.rules;
     return PlayCompare(compare, plotPath);
   }
   if (compareOnly) {
@@ -311,7 +348,7 @@ int main(int argc, char** argv) {
     return kBadInput;
   }
   if (chaosRun) {
-    if (gameOptions || gamesGiven) {
+    if (gameOptions || gameRules || gamesGiven) {
       std::cerr << "vorlint-sim: --chaos takes only --steps and --seed\n" << kUsage;
       return kBadInput;
     }

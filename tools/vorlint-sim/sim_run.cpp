@@ -58,14 +58,17 @@ RunSummary RunPracticeGames(const RunOptions& options) {
   game.zoom = practice::ZoomOfPercent(options.zoomPercent);
   desktop.SetInvisibleBorders(options.invisibleBorders);
   summary.title = practice::WindowTitle(game);
-  int levelsWon = 0;  // in the game going on
+  int levelsWon = 0;       // in the game going on
+  int64_t movesMade = 0;   // the same
   auto onLine = [&](const std::string& line) {
     if (log.is_open()) log << line << '\n';
     if (line == "screen level-won") ++levelsWon;
+    if (line.rfind("drag ", 0) == 0 && line.ends_with(" accepted")) ++movesMade;
     if (line.rfind("gameover score ", 0) == 0) {
       ++summary.games;
-      summary.records.push_back(GameRecord{levelsWon, std::stoll(line.substr(15))});
+      summary.records.push_back(GameRecord{levelsWon, std::stoll(line.substr(15)), movesMade});
       levelsWon = 0;
+      movesMade = 0;
     }
     if (line.size() > 8 && line.rfind("click \"", 0) == 0 && line.back() == '"')
       ++summary.buttonClicks[line.substr(7, line.size() - 8)];

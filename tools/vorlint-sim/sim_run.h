@@ -52,16 +52,17 @@ struct RunOptions {
   std::optional<std::vector<uint8_t>> browserProfile;
   // How the practice game poses as a browser (practice::PracticeOptions: the browser, none being the
   // exact title of Chrome; its tabs, profile name and toolbar height; whether it opens maximized)
-  // and the screen it opens on (game.start). Its seed, games, move limit, animation and zoom are
-  // the run's own, set from the fields above.
+  // and the screen it opens on (game.start), and its rules (game.rules). Its seed, games, move
+  // limit, animation and zoom are the run's own, set from the fields above.
   practice::PracticeOptions pose;
   int32_t invisibleBorders = 0;  // the system's invisible window borders at 100 % (7 on Windows 10)
 };
 
-// One game as it ended: the levels it won and its score.
+// One game as it ended: the levels it won, its score and the moves it took.
 struct GameRecord {
   int levels = 0;
   int64_t score = 0;
+  int64_t moves = 0;
   friend bool operator==(const GameRecord&, const GameRecord&) = default;
 };
 
