@@ -234,12 +234,19 @@ e2e_start() {
 }
 
 # Starts the practice game, its log in LOG (a Linux path), with the further arguments, and waits
-# until it has placed its page. Its pid goes to E2E_LAST_PID; false when it did not come up.
+# until it has placed its page. Its pid goes to E2E_LAST_PID; false when it did not come up, and
+# then the reason is logged: whether it still runs, and what it wrote to its error output (kept in
+# LOG.stderr).
 e2e_start_practice() {
   local log=$1
   shift
-  e2e_start "$VORLINT_WINDOWS_DIR/stackem-practice.exe" --log "$(winepath -w "$log")" "$@"
-  e2e_wait_for 60 e2e_page_placed "$log"
+  local windows_log
+  windows_log=$(winepath -w "$log") || e2e_log "winepath failed for $log"
+  E2E_STDERR="$log.stderr" e2e_start "$VORLINT_WINDOWS_DIR/stackem-practice.exe" --log "$windows_log" "$@"
+  e2e_wait_for 60 e2e_page_placed "$log" && return 0
+  e2e_log "the practice game placed no page in 60 s; it $(kill -0 "$E2E_LAST_PID" 2>/dev/null && echo "still runs" ||
+    echo "has ended"); its log: $(head -c 300 "$log" 2>/dev/null); its error output: $(head -c 400 "$log.stderr")"
+  return 1
 }
 e2e_page_placed() { grep -q '^page ' "$1" 2>/dev/null; }
 
