@@ -279,7 +279,8 @@ e2e_play_round() {
   local what=$1 n=$2 log=$3
   shift 3
   local failure="" pids=() start=$SECONDS
-  e2e_start_practice "$log" "$@" || failure="the practice game did not come up"
+  e2e_wine_screen_ready || failure="Wine did not see the X server's screen"
+  [ -n "$failure" ] || e2e_start_practice "$log" "$@" || failure="the practice game did not come up"
   pids+=("$E2E_LAST_PID")
   if [ -z "$failure" ]; then
     e2e_start_vorlint || failure="Vorlint did not come up"
@@ -309,6 +310,17 @@ e2e_play_round() {
 # Bounded: a probe that cannot finish (a program that stopped answering messages) is a failed look,
 # not a test that hangs until ctest kills it.
 e2e_probe() { timeout 30 wine "$VORLINT_WINDOWS_DIR/vorlint-probe.exe" "$@" 2>/dev/null | tr -d '\r'; }
+
+# Wine's programs learn the monitors from its desktop process, which reads them from the X server
+# once a fresh wineserver starts it; a program that asks before that sees a stand-in screen of
+# 1024 x 768 and keeps it (a window maximized then takes that size). Waits until a program started
+# now sees the X server's screen, so that the next one does too; false when none does in 30 s.
+e2e_wine_screen_ready() {
+  local size
+  size=$(xdpyinfo | awk '/dimensions:/ { sub("x", " ", $2); print $2; exit }')
+  e2e_wait_for 30 e2e_wine_sees_screen "$size"
+}
+e2e_wine_sees_screen() { [ "$(e2e_probe --screen)" = "screen $1" ]; }
 
 # Polls a command until it succeeds or SECONDS pass. Every wait of the tests is one of these:
 # a fixed pause stays only where nothing can be observed, and says why.

@@ -3,7 +3,7 @@
 // from inside their process, so the probe hooks a small helper DLL onto the program's thread
 // for that.
 // Usage: vorlint-probe [--wait SECONDS] [--no-menu] [--dialog TITLE] [--menus] [--close-on-press SECONDS]
-//                      [--resources] [--answers SECONDS] [--thread] [--version FILE]
+//                      [--resources] [--answers SECONDS] [--thread] [--version FILE] [--screen]
 // With --dialog, it reports the program's dialog box (a message box) of that title instead.
 // With --menus, it prints "menus N": how many menus are open (drop-down and submenus), so that a
 // test can press the next key of a menu path once the menu it goes to is on the screen.
@@ -29,6 +29,9 @@
 // counts; "listed" counts the program's entries in the system's handle list, "gdi_listed" those
 // of the GDI handle table, -1 where unreadable); it reads them from outside, through a handle that
 // can only query and read, so the look itself changes nothing in the program.
+// With --screen, it prints "screen W H": the size of the rectangle around every monitor, as Wine
+// tells its programs (before its desktop process has read the X server's screens, a stand-in of
+// 1024 x 768).
 #include <windows.h>
 #include <psapi.h>
 #include <winternl.h>
@@ -354,6 +357,7 @@ int main(int argc, char** argv) {
   double answerSeconds = -1;
   bool thread = false;
   std::wstring versionOf;
+  bool screen = false;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "--wait" && i + 1 < argc) waitSeconds = std::atof(argv[++i]);
@@ -365,15 +369,22 @@ int main(int argc, char** argv) {
     else if (a == "--answers" && i + 1 < argc) answerSeconds = std::atof(argv[++i]);
     else if (a == "--thread") thread = true;
     else if (a == "--version" && i + 1 < argc) versionOf = probe::Widen(argv[++i]);
+    else if (a == "--screen") screen = true;
     else {
       std::fprintf(stderr,
                    "usage: vorlint-probe [--wait SECONDS] [--no-menu] [--dialog TITLE] [--menus] "
-                   "[--close-on-press SECONDS] [--resources] [--answers SECONDS] [--thread] [--version FILE]\n");
+                   "[--close-on-press SECONDS] [--resources] [--answers SECONDS] [--thread] [--version FILE] "
+                   "[--screen]\n");
       return 2;
     }
   }
   if (menus) {
     std::printf("menus %d\n", OpenMenus());
+    return 0;
+  }
+  if (screen) {
+    // The screen as Wine tells its programs: the rectangle around every monitor.
+    std::printf("screen %d %d\n", GetSystemMetrics(SM_CXVIRTUALSCREEN), GetSystemMetrics(SM_CYVIRTUALSCREEN));
     return 0;
   }
   if (!versionOf.empty()) {
