@@ -57,12 +57,6 @@ Clears PlayMove(SimBoard& sim, int32_t column, int32_t row, int32_t target, bool
   return PlayCascade(sim, FindClearing(sim, fromEveryCell ? sim.Occupied() : dropped));
 }
 
-int TileCount(const SimBoard& sim) {
-  int tiles = 0;
-  for (int32_t c = 1; c <= kBoardSize; ++c) tiles += sim.height[c];
-  return tiles;
-}
-
 int TallestColumn(const Heights& heights) {
   int tallest = 0;
   for (int32_t c = 1; c <= kBoardSize; ++c) tallest = std::max<int>(tallest, heights[c]);
@@ -212,7 +206,7 @@ class QuietMoves {
 class PlanSearch {
  public:
   PlanSearch(const SimBoard& base, const RowOutlook& outlook, const PlanWeights& weights)
-      : eval_(weights, TileCount(base)), rowsAfter_(RowsAfterMoves(outlook)), root_(&base),
+      : eval_(weights, Count(base.Occupied())), rowsAfter_(RowsAfterMoves(outlook)), root_(&base),
         rootCaught_(base.HoldsClearingGroup()) {
     RowDraws draws(base);
     for (int move = 1; move <= kPlanDepth; ++move) {
