@@ -280,8 +280,10 @@ e2e_play_round() {
   shift 3
   local failure="" pids=() start=$SECONDS
   e2e_wine_screen_ready || failure="Wine did not see the X server's screen"
-  [ -n "$failure" ] || e2e_start_practice "$log" "$@" || failure="the practice game did not come up"
-  pids+=("$E2E_LAST_PID")
+  if [ -z "$failure" ]; then
+    e2e_start_practice "$log" "$@" || failure="the practice game did not come up"
+    pids+=("$E2E_LAST_PID")
+  fi
   if [ -z "$failure" ]; then
     e2e_start_vorlint || failure="Vorlint did not come up"
     pids+=("$E2E_LAST_PID")
